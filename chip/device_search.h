@@ -1,0 +1,31 @@
+// Finding the chip among the host's HID interfaces.
+#pragma once
+
+#include <string>
+
+#include "chip/hid_records.h"
+
+namespace chip {
+
+// Searches the present HID interfaces for vendorId/productId, fills the
+// records from record 0 in the order met and returns the number of chips
+// (matched interfaces / INTERFACES_PER_CHIP). Overwrites the handles in
+// `device` without closing them. The editor's form also sets the header.
+int solva_open_devices(int vendorId, int productId, HidDevice& device);
+
+// The console programmer's form: vendor/product pair A only, no header.
+int solva_open_devices(HidInterfaceList& list);
+
+// Index of the first of records 0 to 5 whose product string equals `name`
+// exactly; 0 when none does.
+int find_interface(const HidInterfaceList& device, std::string name);
+
+// Closes readHandle, then writeHandle, of each of the 16 records, skipping
+// invalid ones, and marks them invalid.
+void close_interfaces(HidInterfaceList& device);
+
+// The HID version number read through record 0's read handle; false when
+// the query fails (version is then left as it was).
+bool read_version_number(const HidInterfaceList& device, std::uint16_t& version);
+
+}  // namespace chip
