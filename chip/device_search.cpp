@@ -1,0 +1,104 @@
+#include "chip/device_search.h"
+
+#include "chip/settings.h"
+
+namespace chip {
+namespace {
+
+void resetHandles(HidInterfaceList& list) {
+  for (auto& record : list.interfaces) {
+    record.readHandle = hid::kInvalidHandle;
+    record.writeHandle = hid::kInvalidHandle;
+  }
+}
+
+// Opens the interface for identification: read-write first, query-only when
+// the system holds the interface for itself.
+hid::Handle openForIdentification(hid::Platform& platform, const std::string& path,
+                                  hid::Access& access) {
+  access = hid::Access::ReadWrite;
+  hid::Handle handle = platform.open(path, access, hid::OpenFlags::None);
+  if (handle != hid::kInvalidHandle) return handle;
+  access = hid::Access::QueryOnly;
+  return platform.open(path, access, hid::OpenFlags::None);
+}
+
+void fillRecord(hid::Platform& platform, const std::string& path, hid::Access access,
+                HidInterface& record) {
+  record.writeHandle = platform.open(path, access, hid::OpenFlags::None);
+  record.readHandle = platform.open(path, access, hid::OpenFlags::Overlapped);
+  record.caps = hid::Caps{};
+  platform.getCaps(record.writeHandle, record.caps);
+  std::string product;
+  if (!platform.getProductString(record.writeHandle, product)) product.clear();
+  record.product = std::move(product);
+}
+
+// The search shared by both forms; returns the number of matched interfaces.
+// Interfaces beyond the 16th record are counted but not stored.
+int searchInterfaces(std::uint16_t vendorId, std::uint16_t productId, HidInterfaceList& list) {
+  resetHandles(list);
+  hid::Platform& platform = hid::platform();
+  int matched = 0;
+  for (const std::string& path : platform.listInterfaces()) {
+    hid::Access access = hid::Access::ReadWrite;
+    const hid::Handle identification = openForIdentification(platform, path, access);
+    if (identification == hid::kInvalidHandle) continue;
+
+    hid::Attributes attributes;
+    const bool known = platform.getAttributes(identification, attributes);
+    if (known && attributes.vendorId == vendorId && attributes.productId == productId) {
+      if (matched < MAX_INTERFACES) fillRecord(platform, path, access, list.interfaces[matched]);
+      ++matched;
+    }
+    platform.close(identification);
+  }
+  return matched;
+}
+
+}  // namespace
+
+int solva_open_devices(int vendorId, int productId, HidDevice& device) {
+  device.vendorId = 0;
+  device.productId = 0;
+  device.interfaceName = CONFIG_INTERFACE_NAME;
+  const auto vendor = static_cast<std::uint16_t>(vendorId);
+  const auto product = static_cast<std::uint16_t>(productId);
+  const int matched = searchInterfaces(vendor, product, device);
+  if (matched > 0) {
+    device.vendorId = vendor;
+    device.productId = product;
+  }
+  return matched / INTERFACES_PER_CHIP;
+}
+
+int solva_open_devices(HidInterfaceList& list) {
+  const VendorProductPair pair = settings().pairA;
+  return searchInterfaces(pair.vendorId, pair.productId, list) / INTERFACES_PER_CHIP;
+}
+
+int find_interface(const HidInterfaceList& device, std::string name) {
+  for (int i = 0; i < INTERFACES_PER_CHIP; ++i) {
+    if (device.interfaces[i].product == name) return i;
+  }
+  return 0;
+}
+
+void close_interfaces(HidInterfaceList& device) {
+  hid::Platform& platform = hid::platform();
+  for (auto& record : device.interfaces) {
+    if (record.readHandle != hid::kInvalidHandle) platform.close(record.readHandle);
+    if (record.writeHandle != hid::kInvalidHandle) platform.close(record.writeHandle);
+    record.readHandle = hid::kInvalidHandle;
+    record.writeHandle = hid::kInvalidHandle;
+  }
+}
+
+bool read_version_number(const HidInterfaceList& device, std::uint16_t& version) {
+  hid::Attributes attributes;
+  if (!hid::platform().getAttributes(device.interfaces[0].readHandle, attributes)) return false;
+  version = attributes.versionNumber;
+  return true;
+}
+
+}  // namespace chip
