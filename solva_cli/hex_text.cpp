@@ -1,0 +1,29 @@
+#include "solva_cli/hex_text.h"
+
+#include <algorithm>
+
+#include "chip/project_file.h"
+
+namespace solva_cli {
+
+std::string HexText(const std::uint8_t* bytes, std::size_t count, HexCase letterCase) {
+  std::string text = chip::project_hex(bytes, count);
+  if (letterCase == HexCase::Upper) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
+  }
+  return text;
+}
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsAllHex(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return HexDigitValue(c) >= 0; });
+}
+
+}  // namespace solva_cli

@@ -1,0 +1,45 @@
+#include "solva_cli/log_records.h"
+
+#include <array>
+
+#include "chip/config_commands.h"
+#include "solva_cli/cli_options.h"
+#include "solva_cli/log_file.h"
+#include "solva_cli/serial_number.h"
+
+namespace solva_cli {
+
+std::string LogTimestamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[64];
+  const std::size_t length = std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &local);
+  return std::string(text, length);
+}
+
+void WriteLogLine(const std::string& record) {
+  if (!theCliOptions.logEnabled || record.empty()) return;
+  if (!theLogFile.IsOpen()) return;
+  std::string line;
+  if (theLogFile.Timestamp()) line = LogTimestamp(std::time(nullptr)) + ": ";
+  line += record;
+  line += "\n";
+  theLogFile.Append(line);
+}
+
+std::string GetDeviceTag(chip::HidInterfaceList devices) {
+  std::array<std::uint8_t, chip::CONFIG_REPORT_SIZE> response{};
+  if (chip::solva_get_info(devices, response.data()) < 1) return "";
+  return "SN=" + SerialText(response.data(), HexCase::Upper) + ";" +
+         "REV=" + RevisionText(devices, HexCase::Upper);
+}
+
+std::string EraseRecord(const std::string& tag) {
+  return std::string("CMD=erase;") + "STATE=success;" + tag + ";";
+}
+
+std::string WriteRecord(const std::string& tag, const std::string& fileName) {
+  return std::string("CMD=write;") + "STATE=success;" + tag + ";" + "FILE=" + fileName + ";";
+}
+
+}  // namespace solva_cli

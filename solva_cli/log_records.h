@@ -1,0 +1,28 @@
+// The records that successful runs append to the log file.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "chip/hid_records.h"
+
+namespace solva_cli {
+
+// The local time as "%d.%m.%Y %H:%M:%S".
+std::string LogTimestamp(std::time_t when);
+
+// Appends the time stamp, ": ", the record and a line end to theLogFile,
+// when "-l" was given, the record is not empty and the log was opened.
+void WriteLogLine(const std::string& record);
+
+// "SN=" and the serial number as 8 upper-case hex digits, ";REV=" and the
+// version number as 4; empty when the chip does not answer the
+// information command.
+std::string GetDeviceTag(chip::HidInterfaceList devices);
+
+// "CMD=erase;STATE=success;" tag ";"
+std::string EraseRecord(const std::string& tag);
+// "CMD=write;STATE=success;" tag ";FILE=" fileName ";"
+std::string WriteRecord(const std::string& tag, const std::string& fileName);
+
+}  // namespace solva_cli
