@@ -1,0 +1,89 @@
+#include "chipsim/simulation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "chipsim/commands.h"
+#include "chipsim/faults.h"
+
+namespace chipsim {
+namespace {
+
+// Room for a whole-image transfer and its neighbours before the record of
+// received reports has to grow.
+constexpr std::size_t kReceivedReserve = 1024;
+
+}  // namespace
+
+void Simulation::InputQueue::push(const Report& report) {
+  if (count == kCapacity) {
+    first = (first + 1) % kCapacity;
+    --count;
+  }
+  reports[(first + count) % kCapacity] = report;
+  ++count;
+}
+
+bool Simulation::InputQueue::pop(Report& out) {
+  if (count == 0) return false;
+  out = reports[first];
+  first = (first + 1) % kCapacity;
+  --count;
+  return true;
+}
+
+Simulation::Simulation() : Simulation(defaultState()) {}
+
+Simulation::Simulation(State state) { reset(std::move(state)); }
+
+void Simulation::reset(State state) {
+  state_ = std::move(state);
+  state_.received.reserve(std::max(kReceivedReserve, state_.received.size() * 2));
+  inputs_.assign(state_.chips.size(), InputQueue{});
+  changed_ = false;
+}
+
+bool Simulation::isConfigInterface(std::size_t chip, std::size_t interface) const {
+  return state_.chips[chip].configInterface == interface;
+}
+
+bool Simulation::write(std::size_t chipIndex, std::size_t interface, const std::uint8_t* report) {
+  Chip& target = state_.chips.at(chipIndex);
+  changed_ = true;
+  const Fault* fault = nullptr;
+  if (isConfigInterface(chipIndex, interface)) {
+    ++target.reportsReceived;
+    fault = findFault(target, report, target.reportsReceived);
+    if (fault != nullptr && fault->kind == Fault::Kind::NoWrite) return false;
+  }
+
+  ReceivedReport& record = state_.received.emplace_back();
+  record.chip = chipIndex;
+  record.interface = interface;
+  std::copy_n(report, kReportSize, record.report.begin());
+  if (!isConfigInterface(chipIndex, interface)) return true;
+
+  Report answer;
+  if (fault != nullptr) {
+    if (fault->kind == Fault::Kind::Status) {
+      statusAnswer(report[kCommandOffset], fault->status, answer);
+      inputs_[chipIndex].push(answer);
+    }
+    return true;
+  }
+  if (runCommand(target, state_.defaultPin, report, answer)) inputs_[chipIndex].push(answer);
+  return true;
+}
+
+bool Simulation::takeInput(std::size_t chipIndex, std::size_t interface, Report& out) {
+  if (chipIndex >= state_.chips.size() || !isConfigInterface(chipIndex, interface)) return false;
+  if (inputs_[chipIndex].pop(out)) return true;
+  Chip& source = state_.chips[chipIndex];
+  if (!source.matrixOn || source.matrixReports.empty()) return false;
+  matrixReport(source.matrixReports.front(), out);
+  source.matrixReports.pop_front();
+  changed_ = true;
+  return true;
+}
+
+}  // namespace chipsim

@@ -1,0 +1,224 @@
+// The simulated HID backend: chips and devices of a chipsim::Simulation
+// presented as HID interfaces, optionally backed by a state file.
+#include "platform/hid/simulated_platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <unordered_map>
+#include <utility>
+
+#include "chipsim/state_file.h"
+#include "platform/hid/backends.h"
+#include "platform/hid/simulated_listing.h"
+
+namespace hid {
+namespace {
+
+constexpr std::uint16_t kReportLength = chipsim::kReportSize;
+constexpr std::uint16_t kVendorUsagePage = 0xFF00;
+
+class SimulatedPlatform final : public Platform {
+ public:
+  // `stateFile` empty: no file is loaded or saved.
+  SimulatedPlatform(std::shared_ptr<chipsim::Simulation> simulation, std::string stateFile)
+      : sim_(std::move(simulation)), stateFile_(std::move(stateFile)) {
+    if (!stateFile_.empty()) reload();
+  }
+
+  ~SimulatedPlatform() override { save(); }
+
+  std::vector<std::string> listInterfaces() override {
+    if (!stateFile_.empty() && handles_.empty()) reload();
+    std::vector<std::string> paths;
+    for (auto& entry : listSimulatedInterfaces(sim_->state())) paths.push_back(std::move(entry.path));
+    return paths;
+  }
+
+  Handle open(const std::string& path, Access access, OpenFlags flags) override {
+    for (const SimulatedInterface& entry : listSimulatedInterfaces(sim_->state())) {
+      if (entry.path != path) continue;
+      const chipsim::OpenMode mode = openMode(entry);
+      if (mode == chipsim::OpenMode::None ||
+          (mode == chipsim::OpenMode::QueryOnly && access == Access::ReadWrite)) {
+        error_ = EACCES;
+        return kInvalidHandle;
+      }
+      const Handle handle = next_++;
+      handles_.emplace(handle, OpenHandle{entry, access, flags});
+      return handle;
+    }
+    error_ = ENOENT;
+    return kInvalidHandle;
+  }
+
+  bool getAttributes(Handle handle, Attributes& out) override {
+    const OpenHandle* open = find(handle);
+    if (open == nullptr) return false;
+    if (open->target.kind == SimulatedInterface::Kind::Chip) {
+      const chipsim::Chip& chip = sim_->chip(open->target.index);
+      out = {chip.vendorId, chip.productId, chip.versionNumber};
+    } else {
+      const chipsim::OtherDevice& device = sim_->state().devices.at(open->target.index);
+      out = {device.vendorId, device.productId, device.versionNumber};
+    }
+    return true;
+  }
+
+  bool getCaps(Handle handle, Caps& out) override {
+    if (find(handle) == nullptr) return false;
+    out = {kVendorUsagePage, 1, kReportLength, kReportLength, 0};
+    return true;
+  }
+
+  bool getProductString(Handle handle, std::string& out) override {
+    const OpenHandle* open = find(handle);
+    if (open == nullptr) return false;
+    if (open->target.kind == SimulatedInterface::Kind::Chip) {
+      out = sim_->chip(open->target.index).productString(open->target.record);
+    } else {
+      out = sim_->state().devices.at(open->target.index).product;
+    }
+    return true;
+  }
+
+  bool write(Handle handle, const std::uint8_t* buffer, std::size_t length, std::size_t& written) override {
+    written = 0;
+    const OpenHandle* open = find(handle);
+    if (open == nullptr) return false;
+    if (open->access != Access::ReadWrite) return fail(EACCES);
+    if (length != kReportLength) return fail(EINVAL);
+    if (open->target.kind == SimulatedInterface::Kind::Chip &&
+        !sim_->write(open->target.index, open->target.record, buffer)) {
+      return fail(EIO);
+    }
+    written = length;
+    return true;
+  }
+
+  bool startRead(Handle handle, std::uint8_t* buffer, std::size_t length) override {
+    OpenHandle* open = find(handle);
+    if (open == nullptr) return false;
+    if (open->access != Access::ReadWrite) return fail(EACCES);
+    if (open->flags != OpenFlags::Overlapped || buffer == nullptr || length == 0) return fail(EINVAL);
+    if (open->reading) return fail(EBUSY);
+    open->reading = true;
+    open->buffer = buffer;
+    open->length = length;
+    return true;
+  }
+
+  // Virtual time: whatever is pending is there at once, and a wait for
+  // nothing ends at once.
+  WaitResult waitRead(Handle handle, int /*timeoutMs*/) override {
+    OpenHandle* open = find(handle);
+    if (open == nullptr) return WaitResult::Failed;
+    if (!open->reading || open->target.kind != SimulatedInterface::Kind::Chip ||
+        !sim_->takeInput(open->target.index, open->target.record, input_)) {
+      return WaitResult::TimedOut;
+    }
+    open->lastCount = std::min(open->length, input_.size());
+    std::copy_n(input_.begin(), open->lastCount, open->buffer);
+    open->reading = false;
+    open->buffer = nullptr;
+    return WaitResult::Completed;
+  }
+
+  void cancelRead(Handle handle) override {
+    OpenHandle* open = find(handle);
+    if (open == nullptr) return;
+    open->reading = false;
+    open->buffer = nullptr;
+  }
+
+  std::size_t readByteCount(Handle handle) override {
+    const OpenHandle* open = find(handle);
+    return open == nullptr ? 0 : open->lastCount;
+  }
+
+  bool close(Handle handle) override {
+    if (handles_.erase(handle) == 0) return fail(EBADF);
+    if (handles_.empty()) save();
+    return true;
+  }
+
+  int lastError() const override { return error_; }
+  std::string errorText(int code) const override { return std::strerror(code); }
+
+ private:
+  struct OpenHandle {
+    SimulatedInterface target;
+    Access access = Access::ReadWrite;
+    OpenFlags flags = OpenFlags::None;
+    bool reading = false;
+    std::uint8_t* buffer = nullptr;
+    std::size_t length = 0;
+    std::size_t lastCount = 0;
+  };
+
+  chipsim::OpenMode openMode(const SimulatedInterface& entry) const {
+    if (entry.kind == SimulatedInterface::Kind::Chip) {
+      return sim_->chip(entry.index).interfaces[entry.record].open;
+    }
+    return sim_->state().devices[entry.index].open;
+  }
+
+  OpenHandle* find(Handle handle) {
+    const auto it = handles_.find(handle);
+    if (it == handles_.end()) {
+      error_ = EBADF;
+      return nullptr;
+    }
+    return &it->second;
+  }
+
+  bool fail(int code) {
+    error_ = code;
+    return false;
+  }
+
+  // Takes the file's current state. A file that cannot be read leaves a
+  // simulation without chips or devices, and is not written over until it
+  // reads again.
+  void reload() {
+    chipsim::State state;
+    std::string error;
+    fileReadable_ = chipsim::loadStateFile(stateFile_, state, error);
+    if (!fileReadable_) {
+      std::cerr << "solva: simulated HID state file: " << error << "\n";
+      state = chipsim::State{};
+    }
+    sim_->reset(std::move(state));
+  }
+
+  void save() {
+    if (stateFile_.empty() || !fileReadable_ || !sim_->changed()) return;
+    std::string error;
+    if (chipsim::saveStateFile(stateFile_, sim_->state(), error)) {
+      sim_->markSaved();
+    } else {
+      std::cerr << "solva: simulated HID state file: " << error << "\n";
+    }
+  }
+
+  std::shared_ptr<chipsim::Simulation> sim_;
+  std::string stateFile_;
+  bool fileReadable_ = true;
+  std::unordered_map<Handle, OpenHandle> handles_;
+  Handle next_ = 1;
+  int error_ = 0;
+  chipsim::Report input_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> makeSimulatedPlatform(std::shared_ptr<chipsim::Simulation> simulation) {
+  return std::make_unique<SimulatedPlatform>(std::move(simulation), std::string());
+}
+
+std::unique_ptr<Platform> makeSimulatedPlatform(const std::string& stateFile) {
+  return std::make_unique<SimulatedPlatform>(std::make_shared<chipsim::Simulation>(), stateFile);
+}
+
+}  // namespace hid
