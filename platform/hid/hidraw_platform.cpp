@@ -1,0 +1,154 @@
+#include "platform/hid/hidraw_platform.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/hid/backends.h"
+
+namespace hid {
+
+HidrawPlatform::HidrawPlatform() : HidrawPlatform(makeUdevNodeDirectory()) {}
+
+HidrawPlatform::HidrawPlatform(std::unique_ptr<NodeDirectory> directory)
+    : directory_(std::move(directory)) {}
+
+bool HidrawPlatform::fail(int code) {
+  lastError_ = code;
+  return false;
+}
+
+HidrawPlatform::Record* HidrawPlatform::find(Handle handle) {
+  auto it = records_.find(handle);
+  if (it == records_.end()) {
+    fail(EBADF);
+    return nullptr;
+  }
+  return &it->second;
+}
+
+ReportChannel* HidrawPlatform::channel(Handle handle) {
+  Record* record = find(handle);
+  if (record == nullptr) return nullptr;
+  if (!record->channel) {
+    fail(EBADF);
+    return nullptr;
+  }
+  return &*record->channel;
+}
+
+const NodeFacts* HidrawPlatform::facts(Handle handle) {
+  Record* record = find(handle);
+  if (record == nullptr) return nullptr;
+  if (!record->facts) {
+    fail(record->factsError);
+    return nullptr;
+  }
+  return &*record->facts;
+}
+
+std::vector<std::string> HidrawPlatform::listInterfaces() { return directory_->listNodes(); }
+
+Handle HidrawPlatform::open(const std::string& path, Access access, OpenFlags flags) {
+  Record record;
+  record.overlapped = flags == OpenFlags::Overlapped;
+  int error = 0;
+  if (access == Access::ReadWrite) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (record.overlapped ? O_NONBLOCK : 0));
+    if (fd < 0) {
+      fail(errno);
+      return kInvalidHandle;
+    }
+    record.facts = directory_->lookUp(path, error);
+    const bool numbered = record.facts && record.facts->descriptor && record.facts->descriptor->numberedReports;
+    record.channel.emplace(fd, numbered);
+  } else {
+    // No access to the node itself: everything is answered from sysfs.
+    record.facts = directory_->lookUp(path, error);
+    if (!record.facts) {
+      fail(error);
+      return kInvalidHandle;
+    }
+  }
+  record.factsError = error;
+  const Handle handle = nextHandle_++;
+  records_.emplace(handle, std::move(record));
+  return handle;
+}
+
+bool HidrawPlatform::getAttributes(Handle handle, Attributes& out) {
+  const NodeFacts* known = facts(handle);
+  if (known == nullptr) return false;
+  if (!known->attributes) return fail(ENODATA);
+  out = *known->attributes;
+  return true;
+}
+
+bool HidrawPlatform::getCaps(Handle handle, Caps& out) {
+  const NodeFacts* known = facts(handle);
+  if (known == nullptr) return false;
+  if (!known->descriptor) return fail(ENODATA);
+  out = known->descriptor->caps;
+  return true;
+}
+
+bool HidrawPlatform::getProductString(Handle handle, std::string& out) {
+  const NodeFacts* known = facts(handle);
+  if (known == nullptr) return false;
+  if (!known->productString) return fail(ENODATA);
+  out = *known->productString;
+  return true;
+}
+
+bool HidrawPlatform::write(Handle handle, const std::uint8_t* buffer, std::size_t length,
+                           std::size_t& written) {
+  written = 0;
+  ReportChannel* open = channel(handle);
+  if (open == nullptr) return false;
+  if (!open->write(buffer, length, written)) return fail(open->error());
+  return true;
+}
+
+bool HidrawPlatform::startRead(Handle handle, std::uint8_t* buffer, std::size_t length) {
+  ReportChannel* open = channel(handle);
+  if (open == nullptr) return false;
+  // A read waited for needs a non-blocking descriptor.
+  if (!find(handle)->overlapped) return fail(EINVAL);
+  if (!open->startRead(buffer, length)) return fail(open->error());
+  return true;
+}
+
+WaitResult HidrawPlatform::waitRead(Handle handle, int timeoutMs) {
+  ReportChannel* open = channel(handle);
+  if (open == nullptr) return WaitResult::Failed;
+  const WaitResult result = open->waitRead(timeoutMs);
+  if (result == WaitResult::Failed) fail(open->error());
+  return result;
+}
+
+void HidrawPlatform::cancelRead(Handle handle) {
+  auto it = records_.find(handle);
+  if (it != records_.end() && it->second.channel) it->second.channel->cancelRead();
+}
+
+std::size_t HidrawPlatform::readByteCount(Handle handle) {
+  auto it = records_.find(handle);
+  if (it == records_.end() || !it->second.channel) return 0;
+  return it->second.channel->readByteCount();
+}
+
+bool HidrawPlatform::close(Handle handle) {
+  auto it = records_.find(handle);
+  if (it == records_.end()) return fail(EBADF);
+  bool closed = true;
+  if (it->second.channel && !it->second.channel->close()) closed = fail(it->second.channel->error());
+  records_.erase(it);
+  return closed;
+}
+
+std::string HidrawPlatform::errorText(int code) const { return std::strerror(code); }
+
+std::unique_ptr<Platform> makeHidrawPlatform() { return std::make_unique<HidrawPlatform>(); }
+
+}  // namespace hid
