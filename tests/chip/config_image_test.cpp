@@ -110,8 +110,10 @@ TEST_F(TransferFixture, WriteWhoseFirstBlockGetsNoAnswer) {
   EXPECT_EQ(chip::mirl_write_memory(list, kPin, image.data(), status), -1);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fake->written.size(), 1u);
-  ASSERT_EQ(debug.lines.size(), 1u);
-  EXPECT_EQ(debug.lines[0], "mirl_write_memory: Write Error\r\n");
+  // The read's own failure line, then the transfer's.
+  ASSERT_EQ(debug.lines.size(), 2u);
+  EXPECT_EQ(debug.lines[0].rfind("crv_read failed with error ", 0), 0u);
+  EXPECT_EQ(debug.lines[1], "mirl_write_memory: Write Error\r\n");
 }
 
 TEST_F(TransferFixture, WriteStopsAtARefusedBlock) {
