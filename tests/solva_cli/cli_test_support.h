@@ -1,0 +1,82 @@
+// Small helpers of the solva_cli tests: a scratch folder, files in it, and
+// project-file texts built from the format's rules.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace cli_test {
+
+// A fresh folder under the system's temporary folder, removed with its
+// content when the object goes.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "solva-cli-test-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines of a configuration right after New, as the editor saves it:
+// default PIN in upper case, 32 F, lock keys 00, the pointing-device
+// defaults, DimLED zeros, LEDs off, Unlock, an erased image, debounce 3 ms.
+inline std::vector<std::string> newProjectLines() {
+  std::vector<std::string> lines;
+  lines.push_back("3A5C7E91B2D4068A");
+  lines.push_back(std::string(32, 'F'));
+  lines.push_back("00");
+  lines.push_back("ff003cb91e0a000305080a0d0f1214ff");
+  lines.push_back(std::string(32, '0'));
+  lines.push_back(std::string(16, 'f'));
+  lines.push_back("00");
+  for (int n = 0; n < 248; ++n) lines.push_back(std::string(64, 'f'));
+  lines.push_back("02");
+  return lines;
+}
+
+// Each character as one UTF-16LE code unit (ASCII text), each line ended by
+// the line feed 0A 00: the file as the editor writes it.
+inline std::string utf16leFile(const std::vector<std::string>& lines, const std::string& lineEnd = "\n") {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    for (char c : line + lineEnd) {
+      bytes += c;
+      bytes += '\0';
+    }
+  }
+  return bytes;
+}
+
+// The same lines as 8-bit text.
+inline std::string eightBitFile(const std::vector<std::string>& lines, const std::string& lineEnd = "\n") {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + lineEnd;
+  return bytes;
+}
+
+}  // namespace cli_test

@@ -1,0 +1,223 @@
+#include "solva_cli/keytable_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "cli_test_support.h"
+
+namespace {
+
+using cli_test::eightBitFile;
+using cli_test::utf16leFile;
+using Lines = std::vector<std::string>;
+
+constexpr int kFirstImageLine = 7;
+
+std::string hexByte(int value) {
+  static const char digits[] = "0123456789abcdef";
+  return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
+// A configuration with a value of its own in every field, saved as the
+// editor saves it: New, then a new PIN, custom data, FN1 lock Caps with FN2
+// lock Kana, DAC1 Init 300 (kept as its low 8 bits), LED 2 "Locking + X"
+// with Ctrl and Alt (0x25), the key code 0x0004 at X = 1, Y = 0, image block
+// n (n > 0) filled with the byte n, debounce 5 ms.
+Lines distinctiveLines() {
+  Lines lines = cli_test::newProjectLines();
+  lines[0] = "0123456789abcdef";
+  lines[1] = "00112233445566778899AABBCCDDEEFF";
+  lines[2] = "52";
+  lines[4] = "002c" + std::string(28, '0');
+  lines[5] = "ff25ffffffffffff";
+  lines[kFirstImageLine] = "ffff0400" + std::string(56, 'f');
+  for (int n = 1; n < 248; ++n) {
+    lines[kFirstImageLine + n].clear();
+    for (int i = 0; i < 32; ++i) lines[kFirstImageLine + n] += hexByte(n);
+  }
+  lines[255] = "04";
+  return lines;
+}
+
+void expectDistinctiveData(const solva_cli::KeytableData& data) {
+  EXPECT_EQ(data.newPin, (std::array<std::uint8_t, 8>{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}));
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(data.customData[i], i * 0x11) << i;
+  EXPECT_EQ(data.lockKeys, 0x52);
+  EXPECT_EQ(data.mouse, (std::array<std::uint8_t, 16>{0xFF, 0x00, 0x3C, 0xB9, 0x1E, 0x0A, 0x00, 0x03, 0x05, 0x08,
+                                                      0x0A, 0x0D, 0x0F, 0x12, 0x14, 0xFF}));
+  std::array<std::uint8_t, 16> dimLed{};
+  dimLed[1] = 0x2C;
+  EXPECT_EQ(data.dimLed, dimLed);
+  EXPECT_EQ(data.ledOutputs, (std::array<std::uint8_t, 8>{0xFF, 0x25, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(data.lockOption, 0);
+  EXPECT_EQ(data.debounceIndex, 4);
+  // Key code 0x0004 at X = 1, Y = 0 is stored low byte first at offset 2.
+  EXPECT_EQ(data.image[0], 0xFF);
+  EXPECT_EQ(data.image[2], 0x04);
+  EXPECT_EQ(data.image[3], 0x00);
+  EXPECT_EQ(data.image[4], 0xFF);
+  for (int n = 1; n < 248; ++n) {
+    EXPECT_EQ(data.image[32 * n], n) << n;
+    EXPECT_EQ(data.image[32 * n + 31], n) << n;
+  }
+}
+
+struct ReadResult {
+  int code;
+  std::string output;
+  solva_cli::KeytableData data;
+};
+
+ReadResult readBytes(const std::string& bytes) {
+  cli_test::ScratchDir dir;
+  const std::string path = dir.file("project.solva");
+  cli_test::writeFile(path, bytes);
+  ReadResult r{};
+  testing::internal::CaptureStdout();
+  r.code = solva_cli::ReadKeytableFile(path, r.data);
+  r.output = testing::internal::GetCapturedStdout();
+  return r;
+}
+
+TEST(ReadKeytableFile, AFileAsTheEditorWritesIt) {
+  const std::string bytes = utf16leFile(distinctiveLines());
+  ASSERT_EQ(bytes.size(), 32524u);  // 16,262 characters
+  const ReadResult r = readBytes(bytes);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.output, "");
+  expectDistinctiveData(r.data);
+}
+
+TEST(ReadKeytableFile, EightBitTextWithEitherLineEnd) {
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    const ReadResult r = readBytes(eightBitFile(distinctiveLines(), lineEnd));
+    EXPECT_EQ(r.code, 0) << (lineEnd[0] == '\r' ? "CR LF" : "LF");
+    expectDistinctiveData(r.data);
+  }
+}
+
+TEST(ReadKeytableFile, SkippedLinesShiftNothing) {
+  Lines lines = distinctiveLines();
+  lines.insert(lines.begin() + 100, "");
+  lines.insert(lines.begin() + 50, ";between image lines");
+  lines.insert(lines.begin() + 3, ":colon");
+  lines.insert(lines.begin(), "# a comment");
+  lines.push_back("");
+  const ReadResult r = readBytes(utf16leFile(lines));
+  EXPECT_EQ(r.code, 0);
+  expectDistinctiveData(r.data);
+}
+
+TEST(ReadKeytableFile, AShortImageLineLeavesTheRestOfItsBlockZero) {
+  Lines lines = distinctiveLines();
+  lines[kFirstImageLine + 3] = "0102a";
+  const ReadResult r = readBytes(utf16leFile(lines));
+  EXPECT_EQ(r.code, 0);
+  std::array<std::uint8_t, 32> expected{};
+  expected[0] = 0x01;
+  expected[1] = 0x02;
+  expected[2] = 0x0A;
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), r.data.image.begin() + 3 * 32));
+}
+
+TEST(ReadKeytableFile, NumberLines) {
+  struct Case {
+    int line;
+    std::string text;
+    int lockKeys, lockOption, debounce;
+  };
+  for (const Case& c : {Case{2, "1f", 0x1F, 0, 4}, Case{2, " 5", 5, 0, 4}, Case{6, "01", 0x52, 1, 4},
+                        Case{255, "1ff", 0x52, 0, 0xFF}, Case{255, " 3", 0x52, 0, 3},
+                        Case{255, "0x10", 0x52, 0, 0x10}}) {
+    Lines lines = distinctiveLines();
+    lines[c.line] = c.text;
+    const ReadResult r = readBytes(eightBitFile(lines));
+    EXPECT_EQ(r.code, 0) << c.text;
+    EXPECT_EQ(r.data.lockKeys, c.lockKeys) << c.text;
+    EXPECT_EQ(r.data.lockOption, c.lockOption) << c.text;
+    EXPECT_EQ(r.data.debounceIndex, c.debounce) << c.text;
+  }
+}
+
+struct RejectCase {
+  const char* name;
+  std::function<std::string()> file;
+  std::string output;  // the reader's own line, if any
+};
+
+std::string withLine(int index, const std::string& text) {
+  Lines lines = distinctiveLines();
+  lines[index] = text;
+  return utf16leFile(lines);
+}
+
+std::string withLineCount(std::size_t count) {
+  Lines lines = distinctiveLines();
+  while (lines.size() > count) lines.pop_back();
+  while (lines.size() < count) lines.push_back("00");
+  return utf16leFile(lines);
+}
+
+const std::string kTooFewLines = "\x1b[31mError in .solva file.. Code=0x0100\x1b[0m\n";
+
+const std::vector<RejectCase> kRejected = {
+    {"utf16_with_cr_lf", [] { return utf16leFile(distinctiveLines(), "\r\n"); }, ""},
+    {"byte_order_mark", [] { return "\xFF\xFE" + utf16leFile(distinctiveLines()); }, ""},
+    {"254_data_lines", [] { return withLineCount(254); }, kTooFewLines},
+    {"255_data_lines", [] { return withLineCount(255); }, ""},
+    {"257_data_lines", [] { return withLineCount(257); }, ""},
+    {"short_new_pin", [] { return withLine(0, "0123456789abcde"); }, ""},
+    {"empty_new_pin_shifts_every_line",
+     [] {
+       Lines lines = distinctiveLines();
+       lines[0] = "";
+       return utf16leFile(lines);
+     },
+     ""},
+    {"non_hex_new_pin", [] { return withLine(0, "0123456789abcdeg"); }, ""},
+    {"non_hex_custom_data", [] { return withLine(1, "00112233445566778899AABBCCDDEEFG"); }, ""},
+    {"long_custom_data", [] { return withLine(1, std::string(33, 'F')); }, ""},
+    {"lock_keys_beyond_f", [] { return withLine(2, "zz"); }, ""},
+    {"lock_keys_with_a_stray_letter", [] { return withLine(2, "1g"); }, ""},
+    {"lock_keys_one_digit", [] { return withLine(2, "5"); }, ""},
+    {"non_hex_mouse", [] { return withLine(3, "ff003cb91e0a000305080a0d0f1214fx"); }, ""},
+    {"short_dimled", [] { return withLine(4, std::string(30, '0')); }, ""},
+    {"non_hex_leds", [] { return withLine(5, "ff25fffffffffff-"); }, ""},
+    {"lock_option_three_digits", [] { return withLine(6, "001"); }, ""},
+    {"image_line_with_g_in_its_sixth_pair", [] { return withLine(kFirstImageLine + 9, "0102030405g6" + std::string(52, '0')); }, ""},
+    {"image_line_of_65", [] { return withLine(kFirstImageLine, std::string(65, 'f')); }, ""},
+    {"image_line_of_66", [] { return withLine(kFirstImageLine, std::string(66, 'f')); }, ""},
+    {"debounce_without_digits", [] { return withLine(255, "zz"); }, ""},
+    {"debounce_beyond_32_bits", [] { return withLine(255, "100000000"); }, ""},
+    // A read takes at most 511 bytes: a UTF-16 comment of 300 characters
+    // arrives in two pieces and its second piece counts as a data line.
+    {"long_comment_splits",
+     [] {
+       Lines lines = distinctiveLines();
+       lines.insert(lines.begin(), "#" + std::string(299, 'a'));
+       return utf16leFile(lines);
+     },
+     ""},
+};
+
+class RejectedFiles : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(RejectedFiles, AreContentErrors) {
+  const ReadResult r = readBytes(GetParam().file());
+  EXPECT_EQ(r.code, 256);
+  EXPECT_EQ(r.output, GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RejectedFiles, testing::ValuesIn(kRejected),
+                         [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
+
+TEST(ReadKeytableFile, AFileThatCannotBeOpened) {
+  cli_test::ScratchDir dir;
+  solva_cli::KeytableData data;
+  EXPECT_EQ(solva_cli::ReadKeytableFile(dir.file("missing.solva"), data), 8);
+  EXPECT_EQ(solva_cli::ReadKeytableFile(dir.file(""), data), 8);  // the folder itself
+}
+
+}  // namespace
