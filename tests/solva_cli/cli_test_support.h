@@ -59,6 +59,34 @@ inline std::vector<std::string> newProjectLines() {
   return lines;
 }
 
+inline constexpr int kFirstImageLine = 7;
+
+inline std::string hexByte(int value) {
+  static const char digits[] = "0123456789abcdef";
+  return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
+// A configuration with a value of its own in every field, saved as the
+// editor saves it: New, then a new PIN, custom data, FN1 lock Caps with FN2
+// lock Kana, DAC1 Init 300 (kept as its low 8 bits), LED 2 "Locking + X"
+// with Ctrl and Alt (0x25), the key code 0x0004 at X = 1, Y = 0, image block
+// n (n > 0) filled with the byte n, debounce 5 ms.
+inline std::vector<std::string> distinctiveLines() {
+  std::vector<std::string> lines = cli_test::newProjectLines();
+  lines[0] = "0123456789abcdef";
+  lines[1] = "00112233445566778899AABBCCDDEEFF";
+  lines[2] = "52";
+  lines[4] = "002c" + std::string(28, '0');
+  lines[5] = "ff25ffffffffffff";
+  lines[kFirstImageLine] = "ffff0400" + std::string(56, 'f');
+  for (int n = 1; n < 248; ++n) {
+    lines[kFirstImageLine + n].clear();
+    for (int i = 0; i < 32; ++i) lines[kFirstImageLine + n] += hexByte(n);
+  }
+  lines[255] = "04";
+  return lines;
+}
+
 // Each character as one UTF-16LE code unit (ASCII text), each line ended by
 // the line feed 0A 00: the file as the editor writes it.
 inline std::string utf16leFile(const std::vector<std::string>& lines, const std::string& lineEnd = "\n") {

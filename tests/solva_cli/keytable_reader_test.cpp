@@ -13,33 +13,8 @@ using cli_test::eightBitFile;
 using cli_test::utf16leFile;
 using Lines = std::vector<std::string>;
 
-constexpr int kFirstImageLine = 7;
-
-std::string hexByte(int value) {
-  static const char digits[] = "0123456789abcdef";
-  return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
-}
-
-// A configuration with a value of its own in every field, saved as the
-// editor saves it: New, then a new PIN, custom data, FN1 lock Caps with FN2
-// lock Kana, DAC1 Init 300 (kept as its low 8 bits), LED 2 "Locking + X"
-// with Ctrl and Alt (0x25), the key code 0x0004 at X = 1, Y = 0, image block
-// n (n > 0) filled with the byte n, debounce 5 ms.
-Lines distinctiveLines() {
-  Lines lines = cli_test::newProjectLines();
-  lines[0] = "0123456789abcdef";
-  lines[1] = "00112233445566778899AABBCCDDEEFF";
-  lines[2] = "52";
-  lines[4] = "002c" + std::string(28, '0');
-  lines[5] = "ff25ffffffffffff";
-  lines[kFirstImageLine] = "ffff0400" + std::string(56, 'f');
-  for (int n = 1; n < 248; ++n) {
-    lines[kFirstImageLine + n].clear();
-    for (int i = 0; i < 32; ++i) lines[kFirstImageLine + n] += hexByte(n);
-  }
-  lines[255] = "04";
-  return lines;
-}
+using cli_test::distinctiveLines;
+using cli_test::kFirstImageLine;
 
 void expectDistinctiveData(const solva_cli::KeytableData& data) {
   EXPECT_EQ(data.newPin, (std::array<std::uint8_t, 8>{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}));
