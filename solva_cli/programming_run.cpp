@@ -23,43 +23,60 @@ int fail(const char* text) {
   return CODE_READ_WRITE_ERROR;
 }
 
+// Sends one command (a function of the status byte it fills) and judges
+// its answer once the command has returned.
+template <typename Command>
+bool succeeded(Command command) {
+  std::uint8_t status = 0;
+  const int result = command(status);
+  return CommandSucceeded(result, status);
+}
+
 // Erase, image, custom data, options, pointing device, new PIN, lock and
 // debounce, each only after the one before succeeded.
 int programChip(const chip::HidInterfaceList& devices, const chip::Pin& pin,
                 const KeytableData& data) {
-  std::uint8_t status = 0;
-  if (!EraseSucceeded(chip::solva_erase(devices, pin.data(), status), status))
-    return fail("Error: Can not erase Solvane");
+  std::uint8_t eraseStatus = 0;
+  const int erased = chip::solva_erase(devices, pin.data(), eraseStatus);
+  if (!EraseSucceeded(erased, eraseStatus)) return fail("Error: Can not erase Solvane");
 
   // An erased chip has the default PIN until the new one is set.
   const std::uint8_t* pinInUse = chip::DEFAULT_PIN();
   for (int n = 0; n < chip::CONFIG_BLOCK_COUNT; ++n) {
-    const int result = chip::solva_write_block(devices, static_cast<std::uint8_t>(n), pinInUse,
-                                               data.image.data() + n * chip::CONFIG_BLOCK_SIZE, status);
-    if (!CommandSucceeded(result, status)) return fail("Error: Fail to write keytables");
+    const std::uint8_t* block = data.image.data() + n * chip::CONFIG_BLOCK_SIZE;
+    if (!succeeded([&](std::uint8_t& status) {
+          return chip::solva_write_block(devices, static_cast<std::uint8_t>(n), pinInUse, block, status);
+        }))
+      return fail("Error: Fail to write keytables");
   }
-  if (!CommandSucceeded(chip::solva_write_custom_data(devices, pinInUse, data.customData.data(), status),
-                        status))
+  if (!succeeded([&](std::uint8_t& status) {
+        return chip::solva_write_custom_data(devices, pinInUse, data.customData.data(), status);
+      }))
     return fail("Error: Fail to write custom data");
-  if (!CommandSucceeded(chip::solva_write_options(devices, pinInUse, data.lockKeys, data.ledOutputs.data(),
-                                                  data.dimLed.data(), status),
-                        status))
+  if (!succeeded([&](std::uint8_t& status) {
+        return chip::solva_write_options(devices, pinInUse, data.lockKeys, data.ledOutputs.data(),
+                                         data.dimLed.data(), status);
+      }))
     return fail("Error: Fail to write LED data");
 
   std::array<std::uint8_t, chip::MOUSE_PAYLOAD_SIZE> mousePayload{};
   std::copy(data.mouse.begin(), data.mouse.end(), mousePayload.begin());
-  if (!CommandSucceeded(chip::solva_write_mouse(devices, pinInUse, mousePayload.data(), status), status))
+  if (!succeeded([&](std::uint8_t& status) {
+        return chip::solva_write_mouse(devices, pinInUse, mousePayload.data(), status);
+      }))
     return fail("Error: Fail to write mouse data");
-  if (!CommandSucceeded(chip::solva_set_pin(devices, data.newPin.data(), status), status))
+  if (!succeeded([&](std::uint8_t& status) { return chip::solva_set_pin(devices, data.newPin.data(), status); }))
     return fail("Error: Fail to write new PIN");
   if (data.lockOption == 1 &&
-      !CommandSucceeded(chip::solva_set_lock(devices, data.newPin.data(), status), status))
+      !succeeded([&](std::uint8_t& status) { return chip::solva_set_lock(devices, data.newPin.data(), status); }))
     return fail("Error: Fail to write LOCK");
 
   // A chip whose version cannot be read is taken as one without debounce.
   std::uint16_t version = 0;
   if (chip::read_version_number(devices, version) && version >= chip::MIN_DEBOUNCE_VERSION &&
-      !CommandSucceeded(chip::solva_write_debounce(devices, pinInUse, data.debounceIndex, status), status))
+      !succeeded([&](std::uint8_t& status) {
+        return chip::solva_write_debounce(devices, pinInUse, data.debounceIndex, status);
+      }))
     return fail("Error: Fail to write debounce");
   return CODE_SUCCESS;
 }

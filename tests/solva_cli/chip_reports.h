@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "chipsim/state.h"
 
 namespace cli_test {
@@ -35,6 +37,19 @@ inline std::vector<chipsim::Report> reportsOf(const chipsim::State& state, std::
     if (r.chip == chip) reports.push_back(r.report);
   }
   return reports;
+}
+
+// Compares two report sequences and names the first report that differs
+// (the whole sequences are too long to print).
+inline void expectReports(const std::vector<chipsim::Report>& actual, const std::vector<chipsim::Report>& expected) {
+  EXPECT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
+    if (actual[i] != expected[i]) {
+      ADD_FAILURE() << "report " << i << " differs: command " << int{actual[i][1]} << ", expected command "
+                    << int{expected[i][1]};
+      return;
+    }
+  }
 }
 
 inline std::vector<std::uint8_t> bytesOf(const std::string& hex) {

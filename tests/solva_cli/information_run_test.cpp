@@ -4,33 +4,13 @@
 
 #include <filesystem>
 
-#include "chip_reports.h"
-#include "cli_process.h"
+#include "cli_run_fixture.h"
 #include "solva_cli/console_lines.h"
 
 namespace {
 
-using cli_test::runCli;
-using cli_test::ScratchDir;
-
-std::string red(const std::string& text, const char* code) {
-  return "\x1b[31m" + text + ". Code=0x" + code + "\x1b[0m\n";
-}
-
-const std::string kPinError =
-    red("PIN code is not given, incorrect (only hex values) or out of range (16 characters required).", "0040");
-
-class CliRunTest : public testing::Test {
- protected:
-  void chipState(const std::string& text) { cli_test::writeFile(state_, text); }
-  cli_test::CliRun run(const std::vector<std::string>& arguments) { return runCli(dir_, state_, arguments); }
-  std::vector<chipsim::Report> received(std::size_t chip = 0) {
-    return cli_test::reportsOf(cli_test::readState(state_), chip);
-  }
-
-  ScratchDir dir_;
-  std::string state_ = dir_.file("chip.state");
-};
+using cli_test::CliRunTest;
+using cli_test::red;
 
 TEST_F(CliRunTest, InformationOfTheChip) {
   chipState(
@@ -44,7 +24,7 @@ TEST_F(CliRunTest, InformationOfTheChip) {
             "Erase count = 261\n"
             "Serial = 04030201\n"
             "Revision = 10a5\n");
-  EXPECT_EQ(received(), std::vector<chipsim::Report>{cli_test::infoRequest()});
+  cli_test::expectReports(received(), std::vector<chipsim::Report>{cli_test::infoRequest()});
 }
 
 TEST_F(CliRunTest, InformationOfAnOpenChipWithoutAPin) {
@@ -107,7 +87,7 @@ TEST_F(CliRunTest, NoValidPinEndsEveryRunButTheInformationRun) {
         {"-f", dir_.file("x.solva"), "-i"}}) {
     const cli_test::CliRun r = run(arguments);
     EXPECT_EQ(r.status, 64) << arguments.front();
-    EXPECT_EQ(r.out, kPinError);
+    EXPECT_EQ(r.out, cli_test::kPinError);
   }
   EXPECT_TRUE(received().empty());
   EXPECT_EQ(cli_test::readFile(log), "");
