@@ -1,0 +1,197 @@
+#include "platform/ui/dialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/button.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/native_window.h"
+#include "platform/ui/static_text.h"
+
+namespace {
+
+// WM_CLOSE of a dialog is its Cancel command, unless its Cancel button is disabled.
+LRESULT DialogClassProc(ui::NativeLink& link, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_CLOSE) return link.ui::NativeLink::ClassProc(message, wParam, lParam);
+  CWnd* dialog = CWnd::FromHandle(link.Handle());
+  CWnd* cancel = dialog ? dialog->GetDlgItem(IDCANCEL) : nullptr;
+  if (cancel && !cancel->IsWindowEnabled()) return 0;
+  ::SendMessage(link.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                HandleToLParam(cancel ? cancel->m_hWnd : nullptr));
+  return 0;
+}
+
+class DialogWindow final : public ui::NativeWnd<QDialog> {
+ public:
+  explicit DialogWindow(QWidget* owner) : NativeWnd<QDialog>(owner) {}
+  LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    return DialogClassProc(*this, message, wParam, lParam);
+  }
+
+ protected:
+  // No default button and no Esc of Qt's: Enter and Esc are the dialog manager's.
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+  // The close box sends WM_CLOSE; the dialog closes only through EndDialog.
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    Deliver(WM_CLOSE, 0, 0);
+  }
+};
+
+class ChildDialogWindow final : public ui::NativeWnd<QWidget> {
+ public:
+  LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    return DialogClassProc(*this, message, wParam, lParam);
+  }
+};
+
+QWidget* NewControlWindow(const ui::DialogItem& item) {
+  switch (item.controlClass) {
+    case ui::ControlClass::Button: return ui::NewButtonWindow(item.style);
+    case ui::ControlClass::Edit: return ui::NewEditWindow(item.style);
+    case ui::ControlClass::ComboBox: return ui::NewComboBoxWindow(item.style);
+    case ui::ControlClass::Static: return ui::NewStaticWindow(item.style);
+  }
+  return nullptr;
+}
+
+std::unique_ptr<CWnd> NewWrapper(ui::ControlClass controlClass) {
+  switch (controlClass) {
+    case ui::ControlClass::Button: return std::make_unique<CButton>();
+    case ui::ControlClass::Edit: return std::make_unique<CEdit>();
+    case ui::ControlClass::ComboBox: return std::make_unique<CComboBox>();
+    case ui::ControlClass::Static: return std::make_unique<CStatic>();
+  }
+  return std::make_unique<CWnd>();
+}
+
+std::vector<CDialog*>& ModalDialogs() {
+  static std::vector<CDialog*> running;
+  return running;
+}
+
+}  // namespace
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+  if (!control.m_hWnd) control.SubclassDlgItem(static_cast<UINT>(id), dx->m_pDlgWnd);
+}
+
+CDialog::CDialog(const ui::DialogTemplate& dialogTemplate, CWnd* parent)
+    : m_pParentWnd(parent), m_template(dialogTemplate) {
+  MapCommand(IDOK, BN_CLICKED, [this] { OnOK(); });
+  MapCommand(IDCANCEL, BN_CLICKED, [this] { OnCancel(); });
+}
+
+CDialog::~CDialog() {
+  auto& running = ModalDialogs();
+  running.erase(std::remove(running.begin(), running.end(), this), running.end());
+}
+
+BOOL CDialog::CreateDialogWindow(CWnd* parentOrOwner) {
+  if (m_hWnd) return FALSE;
+  QWidget* relative = parentOrOwner ? parentOrOwner->GetWidget() : nullptr;
+  const bool child = m_template.style & WS_CHILD;
+  if (child && !relative) return FALSE;
+
+  QWidget* window = nullptr;
+  if (child) {
+    window = new ChildDialogWindow;
+    window->setParent(relative);
+  } else {
+    window = new DialogWindow(relative ? relative->window() : nullptr);
+    window->setWindowTitle(m_template.caption);
+  }
+  ui::NativeLink* link = ui::NativeLink::FromWidget(window);
+  link->SetStyle(m_template.style);
+  QFont font(m_template.fontName);
+  font.setPointSize(m_template.pointSize);
+  window->setFont(font);
+  const int width = ui::DialogUnitsToPixelsX(m_template.cx);
+  const int height = ui::DialogUnitsToPixelsY(m_template.cy);
+  if (child)
+    window->setGeometry(0, 0, width, height);
+  else
+    window->setFixedSize(width, height);
+  link->Attach(this);
+
+  for (const ui::DialogItem& item : m_template.items) {
+    QWidget* control = NewControlWindow(item);
+    if (!control) continue;
+    control->setParent(window);
+    ui::NativeLink* controlLink = ui::NativeLink::FromWidget(control);
+    controlLink->SetControlId(static_cast<UINT>(item.id));
+    controlLink->SetStyle(item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE));
+    controlLink->Place(
+        [&] {
+          const CRect r = ui::MapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy));
+          return QRect(r.left, r.top, r.Width(), r.Height());
+        }());
+    controlLink->SetText(item.text);
+    control->setEnabled(!(item.style & WS_DISABLED));
+    control->setVisible(!item.hidden);
+    controlLink->SetDefaultWrapper(NewWrapper(item.controlClass));
+  }
+  return TRUE;
+}
+
+void CDialog::InitDialog() {
+  const BOOL setFocus = OnInitDialog();
+  if (setFocus && m_hWnd && !m_bEnded) MoveFocusToNextTabStop(nullptr, true);
+}
+
+int CDialog::DoModal() {
+  auto& running = ModalDialogs();
+  CWnd* owner = m_pParentWnd ? m_pParentWnd : (running.empty() ? AfxGetMainWnd() : running.back());
+  m_bEnded = false;
+  m_nModalResult = -1;
+  if (!CreateDialogWindow(owner)) return -1;
+  running.push_back(this);
+  InitDialog();
+  if (auto* dialog = qobject_cast<QDialog*>(GetWidget()); dialog && !m_bEnded) dialog->exec();
+  running.erase(std::remove(running.begin(), running.end(), this), running.end());
+  DestroyWindow();
+  return m_nModalResult;
+}
+
+BOOL CDialog::Create(CWnd* parent) {
+  m_bEnded = false;
+  if (!CreateDialogWindow(parent ? parent : m_pParentWnd)) return FALSE;
+  InitDialog();
+  if (QWidget* window = GetWidget(); window && (m_template.style & WS_VISIBLE) && !m_bEnded) window->show();
+  return TRUE;
+}
+
+void CDialog::EndDialog(int result) {
+  m_nModalResult = result;
+  m_bEnded = true;
+  if (auto* dialog = qobject_cast<QDialog*>(GetWidget()))
+    dialog->done(result);
+  else if (QWidget* window = GetWidget())
+    window->hide();
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  DoDataExchange(&dx);
+  return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }

@@ -1,0 +1,102 @@
+// The dialog manager's keyboard handling: IsDialogMessage.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/key_routing.h"
+#include "platform/ui/native_window.h"
+
+namespace {
+
+bool IsTabStop(QWidget* widget) {
+  ui::NativeLink* link = ui::NativeLink::FromWidget(widget);
+  return link && (link->Style() & WS_TABSTOP) && widget->isVisibleTo(widget->parentWidget()) &&
+         !widget->isHidden() && widget->isEnabled();
+}
+
+// The control of dialog that holds (or is) widget.
+QWidget* ControlHolding(QWidget* dialog, QWidget* widget) {
+  while (widget && widget->parentWidget() != dialog) widget = widget->parentWidget();
+  return widget;
+}
+
+}  // namespace
+
+BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) {
+  QWidget* dialog = GetWidget();
+  if (!dialog) return FALSE;
+  std::vector<QWidget*> stops;
+  for (QObject* child : dialog->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (w && !w->isWindow() && IsTabStop(w)) stops.push_back(w);
+  }
+  if (stops.empty()) return FALSE;
+  QWidget* current = ControlHolding(dialog, from);
+  auto it = std::find(stops.begin(), stops.end(), current);
+  QWidget* next = nullptr;
+  if (it == stops.end())
+    next = forward ? stops.front() : stops.back();
+  else if (forward)
+    next = (it + 1 == stops.end()) ? stops.front() : *(it + 1);
+  else
+    next = (it == stops.begin()) ? stops.back() : *(it - 1);
+  next->setFocus(Qt::TabFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(next)) edit->selectAll();
+  return TRUE;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  if (CWnd::PreTranslateMessage(msg)) return TRUE;
+  if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
+  QWidget* dialog = GetWidget();
+  CWnd* target = CWnd::FromHandle(msg->hwnd);
+  QWidget* targetWidget = target ? target->GetWidget() : nullptr;
+  ui::NativeLink* targetLink = ui::NativeLink::FromHandle(msg->hwnd);
+  if (!targetWidget && targetLink) targetWidget = targetLink->Widget();
+  if (!dialog || !targetWidget || !(targetWidget == dialog || dialog->isAncestorOf(targetWidget))) return FALSE;
+  return IsDialogMessage(msg);
+}
+
+BOOL CDialog::IsDialogMessage(MSG* msg) {
+  const Qt::KeyboardModifiers mods = ui::CurrentKeyModifiers();
+  const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier));
+  ui::NativeLink* focus = ui::NativeLink::FromHandle(msg->hwnd);
+  if (msg->message == WM_KEYDOWN && plain) {
+    switch (msg->wParam) {
+      case VK_TAB:
+        MoveFocusToNextTabStop(focus ? focus->Widget() : nullptr, !(mods & Qt::ShiftModifier));
+        return TRUE;
+      case VK_RETURN: {
+        // A focused push button is pressed; otherwise the OK command goes out.
+        int id = IDOK;
+        CWnd* control = nullptr;
+        if (focus && qobject_cast<QPushButton*>(focus->Widget())) {
+          id = static_cast<int>(focus->ControlId());
+          control = CWnd::FromHandle(focus->Handle());
+        } else {
+          control = GetDlgItem(IDOK);
+        }
+        if (control && !control->IsWindowEnabled()) return TRUE;
+        ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                      HandleToLParam(control ? control->m_hWnd : nullptr));
+        return TRUE;
+      }
+      case VK_ESCAPE: {
+        CWnd* cancel = GetDlgItem(IDCANCEL);
+        if (cancel && !cancel->IsWindowEnabled()) return TRUE;
+        ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                      HandleToLParam(cancel ? cancel->m_hWnd : nullptr));
+        return TRUE;
+      }
+      default:
+        break;
+    }
+  }
+  // The characters of those keys are taken too; everything else goes on to the
+  // focused control.
+  if (msg->message == WM_CHAR && (msg->wParam == 9 || msg->wParam == 13 || msg->wParam == 27)) return TRUE;
+  ui::DispatchCurrentKeyMessage();
+  return TRUE;
+}

@@ -1,0 +1,47 @@
+// A dialog's layout, as its resource gives it: caption, size and font, and the
+// controls with their classes, ids, texts, styles and rectangles in dialog units.
+// The order of the controls is the tab order.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/ui/win_messages.h"
+#include "platform/ui/win_types.h"
+
+namespace ui {
+
+enum class ControlClass { Button, Edit, Static, ComboBox };
+
+struct DialogItem {
+  ControlClass controlClass = ControlClass::Static;
+  int id = 0xFFFF;
+  QString text;
+  DWORD style = 0;  // WS_CHILD and WS_VISIBLE are implied unless `hidden`
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  bool hidden = false;
+};
+
+struct DialogTemplate {
+  UINT id = 0;
+  QString caption;
+  int cx = 0;
+  int cy = 0;
+  QString fontName = QStringLiteral("MS Shell Dlg");
+  int pointSize = 8;
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  std::vector<DialogItem> items;
+};
+
+// The usual resource statements.
+DialogItem PushButton(int id, const QString& text, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItem DefPushButton(int id, const QString& text, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItem AutoCheckBox(int id, const QString& text, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItem LeftText(int id, const QString& text, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItem EditText(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItem DropDownList(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+
+}  // namespace ui

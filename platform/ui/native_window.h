@@ -1,0 +1,110 @@
+// The link between a Qt widget and the window layer: every widget the layer
+// creates carries one. It holds the window's handle, control id and style, the
+// CWnd attached to it (the object whose WindowProc receives its messages), and
+// the window class's own default handling. Qt events of the widget become window
+// messages here: paint, mouse moves, hover and leave, and the keyboard.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/ui/mouse_tracking.h"
+#include "platform/ui/win_types.h"
+
+class QKeyEvent;
+class CWnd;
+
+namespace ui {
+
+class NativeLink {
+ public:
+  explicit NativeLink(QWidget* self);
+  virtual ~NativeLink();
+  NativeLink(const NativeLink&) = delete;
+  NativeLink& operator=(const NativeLink&) = delete;
+
+  static NativeLink* FromWidget(const QWidget* widget);
+  static NativeLink* FromHandle(HWND hwnd);
+
+  QWidget* Widget() const { return m_widget; }
+  HWND Handle() const { return m_handle; }
+
+  UINT ControlId() const { return m_id; }
+  void SetControlId(UINT id) { m_id = id; }
+  DWORD Style() const { return m_style; }
+  void SetStyle(DWORD style) { m_style = style; }
+
+  // The CWnd that receives this window's messages: the subclassing object, else
+  // the plain wrapper made for a control created from a dialog template.
+  CWnd* Receiver() const;
+  void Attach(CWnd* wnd);
+  void Detach(CWnd* wnd);
+  void SetDefaultWrapper(std::unique_ptr<CWnd> wrapper);
+
+  // Sends a message to the receiver (or to the class procedure when there is
+  // none). `native` is what the class's default handling of this message does
+  // with the Qt event it came from; it runs at most once, when the receiver
+  // leaves the message to the default handling.
+  LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> native = {});
+
+  // The window class's default handling of a message (DefWindowProc).
+  virtual LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Places the window at rect (parent coordinates); a class may adjust the size
+  // (a drop-down list's rectangle includes its list).
+  virtual void Place(const QRect& rect);
+
+  // Window text as the window class keeps it.
+  virtual void SetText(const QString& text);
+  virtual QString Text() const;
+
+  // The Qt widget's own handling of an event, bypassing the layer.
+  virtual bool BaseEvent(QEvent* event) = 0;
+  virtual void BaseKeyPress(QKeyEvent* event) = 0;
+
+  MouseTrackState& Tracking() { return m_tracking; }
+
+ protected:
+  // Turns the widget's events into messages; called from the widget's event().
+  bool HandleEvent(QEvent* event);
+
+ private:
+  struct PendingNative {
+    UINT message;
+    WPARAM wParam;
+    std::function<void()> run;
+    bool ran = false;
+  };
+
+  QWidget* m_widget;
+  HWND m_handle;
+  UINT m_id = 0;
+  DWORD m_style = 0;
+  CWnd* m_attached = nullptr;
+  std::unique_ptr<CWnd> m_defaultWrapper;
+  PendingNative* m_pending = nullptr;
+  MouseTrackState m_tracking;
+};
+
+// A Qt widget class made into a window class of the layer.
+template <class Base>
+class NativeWnd : public Base, public NativeLink {
+ public:
+  template <class... Args>
+  explicit NativeWnd(Args&&... args) : Base(std::forward<Args>(args)...), NativeLink(this) {}
+
+  bool BaseEvent(QEvent* event) override { return Base::event(event); }
+  void BaseKeyPress(QKeyEvent* event) override { Base::keyPressEvent(event); }
+
+ protected:
+  bool event(QEvent* event) override { return HandleEvent(event); }
+};
+
+// Sends WM_COMMAND with MAKEWPARAM(id, code) and the control's handle to the
+// window the control belongs to.
+void NotifyParent(const NativeLink& control, WORD code);
+
+}  // namespace ui

@@ -1,0 +1,126 @@
+#include "platform/ui/prompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "platform/ui/wnd.h"
+
+namespace ui {
+namespace {
+
+QMessageBox::Icon IconOf(UINT type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+QString ButtonText(int id) {
+  switch (id) {
+    case IDOK: return QStringLiteral("OK");
+    case IDCANCEL: return QStringLiteral("Cancel");
+    case IDABORT: return QStringLiteral("&Abort");
+    case IDRETRY: return QStringLiteral("&Retry");
+    case IDIGNORE: return QStringLiteral("&Ignore");
+    case IDYES: return QStringLiteral("&Yes");
+    case IDNO: return QStringLiteral("&No");
+    default: return QString();
+  }
+}
+
+QWidget* OwnerWidget(HWND owner) {
+  if (CWnd* wnd = CWnd::FromHandle(owner)) return wnd->GetWidget() ? wnd->GetWidget()->window() : nullptr;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  CWnd* main = AfxGetMainWnd();
+  return main ? main->GetWidget() : nullptr;
+}
+
+class QtPrompt final : public Prompt {
+ public:
+  int ShowMessageBox(const MessageBoxRequest& request) override {
+    QMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton,
+                    OwnerWidget(request.owner));
+    const std::vector<int> ids = MessageBoxButtonIds(request.type);
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    for (int id : ids) buttons.emplace_back(box.addButton(ButtonText(id), QMessageBox::AcceptRole), id);
+    box.setDefaultButton(buttons.front().first);
+    // Esc answers Cancel where there is one, and OK in a box that has only OK.
+    for (auto& [button, id] : buttons)
+      if (id == IDCANCEL || (ids.size() == 1 && id == IDOK)) box.setEscapeButton(button);
+    box.exec();
+    for (auto& [button, id] : buttons)
+      if (box.clickedButton() == button) return id;
+    return ids.size() == 1 ? ids.front() : IDCANCEL;
+  }
+
+  std::optional<QString> ChooseFile(const FileDialogRequest& request) override {
+    QFileDialog dialog(OwnerWidget(request.owner));
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(QtFileFilter(request.filter));
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+  }
+};
+
+QtPrompt& DefaultPrompt() {
+  static QtPrompt prompt;
+  return prompt;
+}
+
+Prompt* g_prompt = nullptr;
+
+}  // namespace
+
+Prompt& CurrentPrompt() { return g_prompt ? *g_prompt : DefaultPrompt(); }
+
+Prompt* SetPrompt(Prompt* prompt) {
+  Prompt* previous = g_prompt;
+  g_prompt = prompt;
+  return previous;
+}
+
+std::vector<int> MessageBoxButtonIds(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+  }
+}
+
+QString QtFileFilter(const QString& filter) {
+  QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    // The patterns of the pattern part are the ones that count; a pattern list
+    // already written into the name is replaced by them.
+    QString name = parts[i].trimmed();
+    const qsizetype paren = name.lastIndexOf(QLatin1Char('('));
+    if (paren > 0 && name.endsWith(QLatin1Char(')'))) name = name.left(paren).trimmed();
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << name + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace ui
+
+int MessageBox(HWND owner, const QString& text, const QString& caption, UINT type) {
+  return ui::CurrentPrompt().ShowMessageBox({owner, caption, text, type});
+}
+
+int AfxMessageBox(const QString& text, UINT type) {
+  return MessageBox(nullptr, text, QApplication::applicationName(), type);
+}

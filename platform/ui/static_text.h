@@ -1,0 +1,14 @@
+// Static text controls: left, centred or right aligned (SS_LEFT, SS_CENTER,
+// SS_RIGHT), centred vertically with SS_CENTERIMAGE; the text wraps at words.
+#pragma once
+
+#include "platform/ui/wnd.h"
+
+class CStatic : public CWnd {
+ public:
+  BOOL Create(const QString& text, DWORD style, const CRect& rect, CWnd* parent, UINT id = 0xFFFF);
+};
+
+namespace ui {
+QWidget* NewStaticWindow(DWORD style);
+}  // namespace ui

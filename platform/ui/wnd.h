@@ -1,0 +1,136 @@
+// CWnd: the window object of the layer. It is attached to one window (a Qt widget
+// carrying a NativeLink) and receives that window's messages in WindowProc:
+// first its own message and command maps, then OnCommand for WM_COMMAND, and
+// whatever it leaves goes to the window class's default handling.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/win_messages.h"
+#include "platform/ui/win_types.h"
+
+class QWidget;
+class CFont;
+namespace ui {
+class NativeLink;
+}
+
+struct MSG {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
+class CWnd {
+ public:
+  CWnd();
+  virtual ~CWnd();
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  // The window; null when there is none (not created yet, or destroyed).
+  HWND m_hWnd = nullptr;
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  QWidget* GetWidget() const;
+
+  static CWnd* FromHandle(HWND hwnd);
+  static CWnd* FromWidget(const QWidget* widget);
+
+  // Creates a plain window (no control class) as a child of parent, or a
+  // top-level window without one.
+  BOOL Create(const QString& text, DWORD style, const CRect& rect, CWnd* parent, UINT id = 0);
+
+  // Binding to an existing window.
+  BOOL Attach(HWND hwnd);
+  HWND Detach();
+  BOOL SubclassWindow(HWND hwnd);
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+  virtual void PreSubclassWindow();
+  BOOL DestroyWindow();
+
+  // Ids, family.
+  int GetDlgCtrlID() const;
+  int SetDlgCtrlID(int id);
+  CWnd* GetDlgItem(int id) const;
+  CWnd* GetParent() const;
+  DWORD GetStyle() const;
+
+  // Text, state, focus, geometry.
+  void SetWindowText(const QString& text);
+  void GetWindowText(QString& text) const;
+  QString GetWindowText() const;
+  int GetWindowTextLength() const;
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL IsWindowEnabled() const;
+  BOOL ShowWindow(int command);
+  BOOL IsWindowVisible() const;
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+  void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+  void GetClientRect(CRect* rect) const;
+  void GetWindowRect(CRect* rect) const;
+  void Invalidate(BOOL erase = TRUE);
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+
+  // Messages.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  int MessageBox(const QString& text, const QString& caption = QString(), UINT type = MB_OK);
+
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // Offered every key message on its way to the focused window, from that window
+  // up through its parents and owners; TRUE stops it.
+  virtual BOOL PreTranslateMessage(MSG* msg);
+  // WM_COMMAND; the default looks the command up in the command map.
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+
+ protected:
+  using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
+  // Message map entries; a later entry for the same message or command wins, so
+  // a derived class's entry replaces its base's.
+  void MapMessage(UINT message, MessageHandler handler);
+  void MapCommand(UINT id, UINT code, std::function<void()> handler);
+  // Runs the command map entry for (id, code); FALSE when there is none.
+  BOOL OnCmdMsg(UINT id, UINT code);
+  // The default handling of the message being handled now.
+  LRESULT Default();
+
+  // Creates a control or window: `widget` (new, unparented, a layer widget) is
+  // placed into parent at rect with style and id, and attached to this object.
+  BOOL CreateWidget(QWidget* widget, const QString& text, DWORD style, const CRect& rect,
+                    CWnd* parent, UINT id);
+
+ private:
+  friend class ui::NativeLink;
+  struct MessageEntry {
+    UINT message;
+    MessageHandler handler;
+  };
+  struct CommandEntry {
+    UINT id;
+    UINT code;
+    std::function<void()> handler;
+  };
+  std::vector<MessageEntry> m_messageMap;
+  std::vector<CommandEntry> m_commandMap;
+};
+
+// Sends a message synchronously to a window's message handler. A null handle, or
+// one whose window is gone, gets nothing and gives 0.
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+BOOL IsWindow(HWND hwnd);
+// Schedules a repaint of the whole window (the rectangle is not narrowed).
+BOOL InvalidateRect(HWND hwnd, const CRect* rect, BOOL erase);
+
+// The application's main window: the owner of dialogs that have none when no
+// other dialog runs.
+CWnd* AfxGetMainWnd();
+void AfxSetMainWnd(CWnd* wnd);
+
+// Packs a handle into the lParam of a notification, and back.
+LPARAM HandleToLParam(HWND hwnd);
+HWND LParamToHandle(LPARAM lParam);
