@@ -90,8 +90,9 @@ bool RouteKeyEvent(NativeLink& target, QKeyEvent* event) {
   const std::vector<UINT> chars = press && !system ? CharCodesFromKey(key, mods, event->text())
                                                    : std::vector<UINT>{};
   if (Pretranslate(target.Widget(), msg) != Pretranslated::Eaten && alive) {
+    // A system key's character is a system character, which no control inserts.
     std::function<void()> keyNative;
-    if (chars.empty()) keyNative = runNative;
+    if (chars.empty() && !(system && press && !event->text().isEmpty())) keyNative = runNative;
     target.Deliver(msg.message, msg.wParam, msg.lParam, keyNative);
     for (UINT c : chars) {
       if (!alive) break;

@@ -292,7 +292,10 @@ BOOL CWnd::CreateWidget(QWidget* widget, const QString& text, DWORD style, const
     delete widget;
     return FALSE;
   }
-  if (parentWidget) widget->setParent(parentWidget, widget->windowFlags());
+  if (parentWidget && (style & WS_CHILD))
+    widget->setParent(parentWidget);
+  else if (parentWidget)
+    widget->setParent(parentWidget->window(), Qt::Window);  // an owned top-level window
   link->SetControlId(id);
   link->SetStyle(style);
   link->SetText(text);
@@ -300,7 +303,7 @@ BOOL CWnd::CreateWidget(QWidget* widget, const QString& text, DWORD style, const
   widget->setEnabled(!(style & WS_DISABLED));
   link->Attach(this);
   PreSubclassWindow();
-  if (style & WS_VISIBLE) widget->show();
+  widget->setVisible(style & WS_VISIBLE);
   return TRUE;
 }
 
