@@ -1,0 +1,39 @@
+// CCustomButton: the key button of the key pages and of the macro editor. It
+// paints itself completely into an off-screen ARGB image (grey face, blue edge
+// bands while marked, a caption of up to two lines, grey border) and tells its
+// notify window with WM_KEYINFO when the mouse comes to rest on it, once per visit.
+// Clicks reach the parent as BN_CLICKED, as for any push button.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+#include "platform/ui/button.h"
+
+class CCustomButton : public CButton {
+ public:
+  CCustomButton();
+
+  // Caption := line1, and line2 on a second line when it is not empty; the
+  // button is repainted at the next paint.
+  void SetText(const QString& line1, const QString& line2);
+
+  QString m_strLine1 = QStringLiteral("Line 1");
+  QString m_strLine2 = QStringLiteral("Line 2");
+  int m_nState = 0;           // 1 = marked: draw the blue edge bands
+  int m_nIndex = 0;           // key index 16 * Y + X
+  QString m_strCaption;       // the text that is drawn
+  int m_bTracking = 0;        // nonzero while hover and leave tracking is armed
+  HWND m_hNotifyWnd = nullptr;  // receiver of WM_KEYINFO; none in the macro editor
+  std::uint32_t m_crText = 0xFF000000;  // caption colour, 0xAARRGGBB
+
+  // The button's picture at the given size, as OnPaint puts it on the screen.
+  QImage RenderImage(int width, int height) const;
+
+ protected:
+  void OnPaint();
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnMouseHover(UINT flags, CPoint point);
+  void OnMouseLeave();
+};
