@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/ui/font.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/wnd.h"
 
 namespace {
@@ -99,6 +101,27 @@ TEST(WindowState, TextEnableShowAndId) {
   CRect client;
   child.GetClientRect(&client);
   EXPECT_EQ(client, CRect(0, 0, 20, 30));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowState, PointFontGoesToTheWindow) {
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(80, QStringLiteral("MS Shell Dlg")));
+  CWnd wnd;
+  ASSERT_TRUE(wnd.Create(QString(), 0, CRect(0, 0, 10, 10), nullptr));
+  wnd.SetFont(&font);
+  EXPECT_DOUBLE_EQ(wnd.GetWidget()->font().pointSizeF(), 8.0);
+  EXPECT_FALSE(CFont().CreatePointFont(0, QStringLiteral("Arial")));
+}
+
+TEST(WindowState, PaintContextOnlyWhilePainting) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.Create(QString(), 0, CRect(0, 0, 10, 10), nullptr));
+  CPaintDC dc(&wnd);  // not inside WM_PAINT: nothing to paint on
+  EXPECT_FALSE(dc.IsValid());
 }
 
 }  // namespace
