@@ -5,6 +5,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "chip/hex_digits.h"
+
 namespace chip {
 namespace {
 
@@ -15,19 +17,12 @@ std::string trim(const std::string& text) {
   return text.substr(begin, end - begin + 1);
 }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Exactly `digits` ASCII hex digits.
 bool parseHex(const std::string& text, std::size_t digits, std::uint64_t& value) {
   if (text.size() != digits) return false;
   value = 0;
   for (char c : text) {
-    const int v = hexValue(c);
+    const int v = hex_digit_value(c);
     if (v < 0) return false;
     value = value << 4 | static_cast<std::uint64_t>(v);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chip/hex_digits.h"
 #include "chip/project_file.h"
 
 namespace solva_cli {
@@ -15,12 +16,7 @@ std::string HexText(const std::uint8_t* bytes, std::size_t count, HexCase letter
   return text;
 }
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+int HexDigitValue(char c) { return chip::hex_digit_value(c); }
 
 bool IsAllHex(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return HexDigitValue(c) >= 0; });

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "chip/hex_digits.h"
+
 namespace {
 
 constexpr UINT kCharCopy = 3;
@@ -13,13 +15,7 @@ constexpr UINT kCharPaste = 22;
 constexpr UINT kCharCut = 24;
 constexpr UINT kCharAGrave = 224;  // let through like the control codes
 
-int HexDigitValue(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= u'0' && u <= u'9') return u - u'0';
-  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-  return -1;
-}
+int HexDigitValue(QChar c) { return chip::hex_digit_value(char32_t{c.unicode()}); }
 
 bool IsCSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 

@@ -114,7 +114,9 @@ TEST_P(HandleClosing, NoHandleStaysOpen) {
   testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(code, c.code);
-  if (c.chips > 0) EXPECT_GT(platform->opened(), 0);
+  if (c.chips > 0) {
+    EXPECT_GT(platform->opened(), 0);
+  }
   EXPECT_TRUE(platform->stillOpen().empty()) << platform->stillOpen().size() << " handles left open";
   hid::setPlatform(std::move(previous));
 }
