@@ -79,7 +79,9 @@ bool runCommand(Chip& chip, const Pin& defaultPin, const std::uint8_t* report, R
     answer[kStatusOffset] = kInvalidBlock;
     return true;
   }
-  auto* block = chip.image.data() + std::size_t{param} * kBlockSize;
+  // Only the block commands use it, and only with a valid block number.
+  const std::size_t blockOffset = isBlockCommand(command) ? std::size_t{param} * kBlockSize : 0;
+  auto* block = chip.image.data() + blockOffset;
   switch (command) {
     case kGetInfo:
       putInfo(chip, answer);
