@@ -21,8 +21,9 @@ bool CLogFile::LogfileOpen(const std::string& name) {
   if (m_file >= 0) {
     m_failed = true;
   } else {
+    // A successful open clears an earlier failure, as a file stream's does.
     m_file = ::open(m_filePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (m_file < 0) m_failed = true;
+    m_failed = m_file < 0;
   }
   m_isOpen = true;
   return true;

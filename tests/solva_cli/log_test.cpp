@@ -55,6 +55,16 @@ TEST(CLogFile, ASecondOpenFailsTheStream) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("b.log")));
 }
 
+TEST(CLogFile, AnOpenAfterAFailedOneWorks) {
+  cli_test::ScratchDir dir;
+  solva_cli::CLogFile log;
+  log.LogfileOpen(dir.file("missing/a.log"));
+  EXPECT_TRUE(log.LogfileOpen(dir.file("b.log")));
+  log.Append("line\n");
+  log.Close();
+  EXPECT_EQ(readFile(dir.file("b.log")), "line\n");
+}
+
 TEST(CLogFile, AFolderThatDoesNotExistLosesTheLinesQuietly) {
   cli_test::ScratchDir dir;
   const std::string path = dir.file("missing/solva.log");
