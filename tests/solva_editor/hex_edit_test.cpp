@@ -56,11 +56,10 @@ TEST_F(HexEditTyping, FullFieldTakesOnlyBackspace) {
   Configure(kHexDigits, 16, pin);
   QApplication::clipboard()->setText(QStringLiteral("AB"));
   uitest::TypeText(field, QStringLiteral("0"));
+  // Of the control codes only paste shows here: with nothing selected, copy
+  // and cut would change nothing even if they got through.
   uitest::TapControlKey(field, 'V');
-  uitest::TapControlKey(field, 'X');
-  uitest::TapControlKey(field, 'C');
   EXPECT_EQ(edit.GetWindowText(), pin);
-  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("AB"));
 
   Backspace();
   EXPECT_EQ(edit.GetWindowText(), pin.left(15));
@@ -89,6 +88,14 @@ TEST_F(HexEditTyping, SelectionOnAFullFieldIsReplacedByAnAllowedCharacter) {
   line->setSelection(2, 2);
   uitest::TypeText(field, QStringLiteral("f"));
   EXPECT_EQ(edit.GetWindowText(), QStringLiteral("01f456789ABCDEF"));
+}
+
+TEST_F(HexEditTyping, SelectionOnAFullFieldLetsPasteThrough) {
+  Configure(kHexDigits, 16, QStringLiteral("0123456789ABCDEF"));
+  QApplication::clipboard()->setText(QStringLiteral("ee"));
+  line->setSelection(0, 2);
+  uitest::TapControlKey(field, 'V');
+  EXPECT_EQ(edit.GetWindowText(), QStringLiteral("ee23456789ABCDEF"));
 }
 
 TEST_F(HexEditTyping, FlagsField) {
