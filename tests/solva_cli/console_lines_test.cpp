@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_usage.h"
 #include "solva_cli/cli_options.h"
 #include "solva_cli/exit_codes.h"
 
@@ -36,37 +37,7 @@ TEST(ConsoleLines, PrintInfoWritesOnlyWhenVerbose) {
   solva_cli::theCliOptions.verbose = false;
 }
 
-TEST(ConsoleLines, UsageTextLineByLine) {
-  const char* lines[] = {
-      "",
-      "Example: solva_cli.exe -f 'c:\\<path_to_file>\\<file>.solva' -p 3a5c7e91b2d4068a",
-      "",
-      "Arguments:",
-      "-h    -help",
-      "-v    -Verbose",
-      "-i    -Print device information",
-      "-c    -Clear/Erase SOLVA memory",
-      "-p    -Set PIN code, by default 3A5C7E91B2D4068A",
-      "-f    -Set file to write into SOLVA. (f.e. 'c:\\temp\\table.solva')",
-      "-l    -logfile for programming (f.e. 'c:\\temp\\solva.log')",
-      "",
-      "Return values (as INT)",
-      "0 = Success",
-      "1 = No SOLVA",
-      "2 = Too many SOLVA",
-      "4 = Read/Write error",
-      "8 = Key table file not found",
-      "16 = Argument error",
-      "32 = Cancel programm",
-      "64 = PIN error",
-      "128 = Read/Write timeout",
-      "256 = File content error",
-      "",
-  };
-  std::string expected;
-  for (const char* line : lines) expected += std::string(line) + "\n";
-  EXPECT_EQ(solva_cli::UsageText(), expected);
-}
+TEST(ConsoleLines, UsageTextLineByLine) { EXPECT_EQ(solva_cli::UsageText(), cli_test::expectedUsage()); }
 
 TEST(ExitCodes, OnlyTheFileContentCodeChangesOnItsWayOut) {
   for (int code : {0, 1, 2, 4, 8, 16, 64}) EXPECT_EQ(solva_cli::ProcessExitStatus(code), code);

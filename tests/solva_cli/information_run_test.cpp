@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "cli_run_fixture.h"
-#include "solva_cli/console_lines.h"
+#include "expected_usage.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(CliRunTest, InformationThatIsNeverAnswered) {
 TEST_F(CliRunTest, NoArgumentsShowTheUsage) {
   const cli_test::CliRun r = run({});
   EXPECT_EQ(r.status, 16);
-  EXPECT_EQ(r.out, solva_cli::UsageText());
+  EXPECT_EQ(r.out, cli_test::expectedUsage());
 }
 
 TEST_F(CliRunTest, HelpWalksAllArgumentsFirst) {
@@ -61,7 +61,7 @@ TEST_F(CliRunTest, HelpWalksAllArgumentsFirst) {
   const std::string log = dir_.file("solva.log");
   const cli_test::CliRun r = run({"-i", "-h", "-l", log, "-c", "-p", "0123456789abcdef"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, solva_cli::UsageText());
+  EXPECT_EQ(r.out, cli_test::expectedUsage());
   EXPECT_TRUE(std::filesystem::exists(log));
   EXPECT_EQ(cli_test::readFile(log), "");
   EXPECT_TRUE(received().empty());
