@@ -42,7 +42,7 @@ void ProgrammingSequence(benchmark::State& state) {
     chip::close_interfaces(list);
     if (!ok || status != 0) state.SkipWithError("sequence failed");
   }
-  state.counters["reports"] = 254;
+  state.counters["reports"] = static_cast<double>(sim->received().size());
   hid::setPlatform(std::move(previous));
 }
 BENCHMARK(ProgrammingSequence)->Unit(benchmark::kMicrosecond);

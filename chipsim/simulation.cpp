@@ -47,6 +47,13 @@ bool Simulation::isConfigInterface(std::size_t chip, std::size_t interface) cons
   return state_.chips[chip].configInterface == interface;
 }
 
+// Chips may be added through state() after the simulation was built: every
+// chip gets its input queue before one is used.
+Simulation::InputQueue& Simulation::inputOf(std::size_t chip) {
+  if (inputs_.size() < state_.chips.size()) inputs_.resize(state_.chips.size());
+  return inputs_[chip];
+}
+
 bool Simulation::write(std::size_t chipIndex, std::size_t interface, const std::uint8_t* report) {
   Chip& target = state_.chips.at(chipIndex);
   changed_ = true;
@@ -67,17 +74,17 @@ bool Simulation::write(std::size_t chipIndex, std::size_t interface, const std::
   if (fault != nullptr) {
     if (fault->kind == Fault::Kind::Status) {
       statusAnswer(report[kCommandOffset], fault->status, answer);
-      inputs_[chipIndex].push(answer);
+      inputOf(chipIndex).push(answer);
     }
     return true;
   }
-  if (runCommand(target, state_.defaultPin, report, answer)) inputs_[chipIndex].push(answer);
+  if (runCommand(target, state_.defaultPin, report, answer)) inputOf(chipIndex).push(answer);
   return true;
 }
 
 bool Simulation::takeInput(std::size_t chipIndex, std::size_t interface, Report& out) {
   if (chipIndex >= state_.chips.size() || !isConfigInterface(chipIndex, interface)) return false;
-  if (inputs_[chipIndex].pop(out)) return true;
+  if (inputOf(chipIndex).pop(out)) return true;
   Chip& source = state_.chips[chipIndex];
   if (!source.matrixOn || source.matrixReports.empty()) return false;
   matrixReport(source.matrixReports.front(), out);

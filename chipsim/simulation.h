@@ -64,6 +64,7 @@ class Simulation {
   };
 
   bool isConfigInterface(std::size_t chip, std::size_t interface) const;
+  InputQueue& inputOf(std::size_t chip);
 
   State state_;
   std::vector<InputQueue> inputs_;

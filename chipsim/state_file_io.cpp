@@ -1,5 +1,9 @@
 // Loading and saving the state file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -45,20 +49,29 @@ bool loadStateFile(const std::string& path, State& out, std::string& error) {
 }
 
 bool saveStateFile(const std::string& path, const State& state, std::string& error) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = systemError("cannot write", temporary);
-      return false;
-    }
-    out << formatStateText(state);
-    out.flush();
-    if (!out) {
-      error = systemError("cannot write", temporary);
-      std::remove(temporary.c_str());
-      return false;
-    }
+  // A temporary file of this save's own beside the state file, renamed over
+  // it: a reader sees the old file or the new one whole, and two programs
+  // saving at once never write into one temporary file.
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    error = systemError("cannot write", temporary);
+    return false;
+  }
+  const std::string text = formatStateText(state);
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n <= 0) break;
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (left > 0 || ::fchmod(fd, 0644) != 0 || ::close(fd) != 0) {
+    error = systemError("cannot write", temporary);
+    if (left > 0) ::close(fd);
+    std::remove(temporary.c_str());
+    return false;
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     error = systemError("cannot replace", path);

@@ -7,7 +7,7 @@ scripts/setup.sh
 scripts/build.sh build
 
 state=build/demo-chip.state
-rm -f "$state" "$state.tmp"
+rm -f "$state"
 export SOLVA_HID_SIM="$PWD/$state"   # created with one erased chip on first use
 
 echo "+ solva_cli -v -f samples/demo.solva -p 3A5C7E91B2D4068A -l build/demo.log"

@@ -84,6 +84,8 @@ TEST_F(TransferFixture, ReadStopsAtARefusedBlockAndReportsIt) {
   ASSERT_EQ(debug.lines.size(), 2u);
   EXPECT_EQ(debug.lines[0], "Block num: 5\r\n");
   EXPECT_EQ(debug.lines[1], "solva_read_block() error: 04\r\n");
+  for (int i = 0; i < 5 * 32; ++i) ASSERT_EQ(image[i], chipByte(i));
+  for (int i = 5 * 32; i < 6 * 32; ++i) ASSERT_EQ(image[i], 0x00) << "the refusal's data";
   for (int i = 6 * 32; i < 7936; ++i) ASSERT_EQ(image[i], 0xFF);
 }
 

@@ -88,7 +88,7 @@ TEST_F(ReadFixture, ReadLengthNeverExceedsTheBuffer) {
   EXPECT_EQ(buffer[65], 0xEE);
 }
 
-TEST_F(ReadFixture, InvalidHandleFailsWithoutBlocking) {
+TEST_F(ReadFixture, InvalidHandleReadsNothing) {
   std::uint8_t buffer[65] = {};
   EXPECT_EQ(chip::crv_read(hid::kInvalidHandle, buffer), 0);
 }

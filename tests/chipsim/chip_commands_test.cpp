@@ -218,3 +218,17 @@ TEST_F(SimTest, NoConfigInterfaceAnswersNothing) {
 
 }  // namespace
 }  // namespace chipsim_test
+
+namespace {
+
+TEST(SimulationChips, AChipAddedLaterAnswersToo) {
+  chipsim::Simulation sim;
+  sim.state().chips.push_back(chipsim::numberedChip(1));
+  chipsim::Report info{};  // CMD_GET_INFO: all zero
+  ASSERT_TRUE(sim.write(1, *sim.chip(1).configInterface, info.data()));
+  chipsim::Report answer{};
+  ASSERT_TRUE(sim.takeInput(1, *sim.chip(1).configInterface, answer));
+  EXPECT_EQ(answer[25], 2) << "serial number 2, low byte first";
+}
+
+}  // namespace

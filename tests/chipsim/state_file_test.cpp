@@ -2,6 +2,8 @@
 // documentation, malformed lines, and the file on disk.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -216,10 +218,30 @@ TEST_F(StateFileOnDisk, MissingFileIsCreatedWithDefaults) {
   EXPECT_EQ(chipsim::parseStateText(text.str()).state, chipsim::defaultState());
 }
 
+TEST_F(StateFileOnDisk, SavesAtTheSameTimeLeaveAWholeFile) {
+  const chipsim::State state = richState();
+  std::vector<std::thread> savers;
+  for (int i = 0; i < 4; ++i)
+    savers.emplace_back([&] {
+      for (int n = 0; n < 25; ++n) {
+        std::string error;
+        EXPECT_TRUE(chipsim::saveStateFile(file.string(), state, error)) << error;
+      }
+    });
+  for (auto& saver : savers) saver.join();
+  chipsim::State loaded;
+  std::string error;
+  ASSERT_TRUE(chipsim::loadStateFile(file.string(), loaded, error)) << error;
+  EXPECT_EQ(loaded, state);
+}
+
 TEST_F(StateFileOnDisk, SaveThenLoad) {
   std::string error;
   ASSERT_TRUE(chipsim::saveStateFile(file.string(), richState(), error)) << error;
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  // The temporary file is gone: the state file is all the folder holds.
+  const auto entries = std::distance(std::filesystem::directory_iterator(file.parent_path()),
+                                     std::filesystem::directory_iterator());
+  EXPECT_EQ(entries, 1);
   chipsim::State loaded;
   ASSERT_TRUE(chipsim::loadStateFile(file.string(), loaded, error)) << error;
   EXPECT_EQ(loaded, richState());
