@@ -25,7 +25,8 @@ std::string runChild(const char* target, const std::string& stderrFile) {
     if (target) setenv("SOLVA_DEBUG_OUTPUT", target, 1);
     else unsetenv("SOLVA_DEBUG_OUTPUT");
     if (!freopen(stderrFile.c_str(), "w", stderr)) _exit(3);
-    execl("/proc/self/exe", "chip_tests", "--gtest_filter=DebugOutputChild.WritesTwoLines", nullptr);
+    execl("/proc/self/exe", "chip_tests", "--gtest_filter=DebugOutputChild.DISABLED_WritesTwoLines",
+          "--gtest_also_run_disabled_tests", nullptr);
     _exit(4);
   }
   int status = 0;
@@ -44,8 +45,9 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
-TEST(DebugOutputChild, WritesTwoLines) {
-  if (!std::getenv(kChildMarker)) GTEST_SKIP() << "runs only as the child of the cases below";
+// Disabled: it runs only as the child of the cases below.
+TEST(DebugOutputChild, DISABLED_WritesTwoLines) {
+  if (!std::getenv(kChildMarker)) GTEST_SKIP();
   chip::debug_output("first line\r\n");
   chip::debug_output("second line\n");
 }
