@@ -1,0 +1,53 @@
+// Running the editor's modal dialogs from a test: the script runs inside the
+// dialog's own modal loop, as soon as the loop starts; a dialog the script
+// leaves open is ended at once with kLeftOpen, so no test ever waits. A
+// dialog that opens another modal dialog arms a script for that one first.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/ui/dialog.h"
+
+namespace edtest {
+
+inline constexpr int kLeftOpen = -77;
+
+// The modal dialog on top (the one whose loop runs now), or null.
+inline CDialog* TopModalDialog() {
+  return dynamic_cast<CDialog*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+}
+
+// Runs `script` with the next modal dialog once its loop runs, then ends that
+// dialog with kLeftOpen when the script left it open.
+inline void ScriptNextModal(std::function<void(CDialog&)> script) {
+  QTimer::singleShot(0, [script = std::move(script)] {
+    CDialog* dialog = TopModalDialog();
+    if (!dialog) return;
+    QPointer<QWidget> window = dialog->GetWidget();
+    script(*dialog);
+    if (window && window->isVisible() && CWnd::FromWidget(window) == dialog) dialog->EndDialog(kLeftOpen);
+  });
+}
+
+// Runs dialog modally with the script; the DoModal result.
+template <class Dialog>
+int RunModal(Dialog& dialog, std::function<void(Dialog&)> script) {
+  ScriptNextModal([&dialog, script = std::move(script)](CDialog&) { script(dialog); });
+  return dialog.DoModal();
+}
+
+// The widget of control id, and the widget that has the dialog's focus.
+inline QWidget* Control(const CWnd& dialog, int id) {
+  CWnd* item = dialog.GetDlgItem(id);
+  return item ? item->GetWidget() : nullptr;
+}
+inline QWidget* FocusOf(const CWnd& dialog) {
+  QWidget* window = dialog.GetWidget();
+  return window ? window->focusWidget() : nullptr;
+}
+
+}  // namespace edtest
