@@ -2,10 +2,10 @@
 
 #include "chip/keytables.h"
 #include "solva_editor/key_selection.h"
+#include "solva_editor/macro_record.h"
 
 namespace {
 constexpr int IDC_MODIFIER_TEXT = 1036;
-constexpr std::uint8_t kUsageNone = 0x00;
 }  // namespace
 
 ui::DialogTemplate KeyEventCellExtTemplate() {
@@ -67,9 +67,8 @@ void CKeyEventCellExt::OnBnClickedOk() {
   m_nModifiers = 0;
   for (int k = 0; k < MODIFIER_BOX_COUNT; ++k)
     if (m_chkModifier[k].GetCheck() == BST_CHECKED) m_nModifiers |= static_cast<std::uint8_t>(1u << k);
-  const int rowIndex = SelectedKeyRow(m_cbKey);
-  const chip::KeyTableEntry& row = chip::KeyCodeTable[rowIndex];
-  m_nUsage = rowIndex == chip::KEY_ROW_NONE ? kUsageNone : static_cast<std::uint8_t>(row.code & 0xFF);
+  const chip::KeyTableEntry& row = chip::KeyCodeTable[SelectedKeyRow(m_cbKey)];
+  m_nUsage = MacroSlotByte(row.code);
   m_strLabel = VocabularyText(row.label);
   EndDialog(IDOK);
 }
