@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "chip/hex_digits.h"
+#include "solva_editor/hex_string.h"
 
 namespace {
 
@@ -75,14 +76,7 @@ void CHexEdit::OnChar(UINT nChar, UINT, UINT) {
 }
 
 int CHexEdit::ParseHexPairs(const QString& text) {
-  if (text.isEmpty() || !IsAllHex(text)) return 0;
-  int count = 0;
-  for (qsizetype i = 0; i < text.size() && count < kParsedCapacity; i += 2) {
-    int value = HexDigitValue(text[i]);
-    if (i + 1 < text.size()) value = (value << 4) | HexDigitValue(text[i + 1]);
-    m_abParsed[static_cast<std::size_t>(count++)] = static_cast<BYTE>(value);
-  }
-  return count;
+  return HexStringToBytes(text, m_abParsed.data(), kParsedCapacity);
 }
 
 int CHexEdit::GetBytes(BYTE* destination, int capacity) {
