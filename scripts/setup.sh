@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libudev-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libx11-dev
   fonts-dejavu-core
 )
 
