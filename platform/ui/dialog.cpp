@@ -11,8 +11,10 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/native_window.h"
 #include "platform/ui/static_text.h"
+#include "platform/ui/tab_ctrl.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ QWidget* NewControlWindow(const ui::DialogItem& item) {
     case ui::ControlClass::Edit: return ui::NewEditWindow(item.style);
     case ui::ControlClass::ComboBox: return ui::NewComboBoxWindow(item.style);
     case ui::ControlClass::Static: return ui::NewStaticWindow(item.style);
+    case ui::ControlClass::ListBox: return ui::NewListBoxWindow(item.style);
+    case ui::ControlClass::TabControl: return ui::NewTabControlWindow(item.style);
   }
   return nullptr;
 }
@@ -67,6 +71,8 @@ std::unique_ptr<CWnd> NewWrapper(ui::ControlClass controlClass) {
     case ui::ControlClass::Edit: return std::make_unique<CEdit>();
     case ui::ControlClass::ComboBox: return std::make_unique<CComboBox>();
     case ui::ControlClass::Static: return std::make_unique<CStatic>();
+    case ui::ControlClass::ListBox: return std::make_unique<CListBox>();
+    case ui::ControlClass::TabControl: return std::make_unique<CTabCtrl>();
   }
   return std::make_unique<CWnd>();
 }
@@ -102,28 +108,30 @@ BOOL CDialog::CreateDialogWindow(CWnd* parentOrOwner) {
   QWidget* window = nullptr;
   if (child) {
     window = new ChildDialogWindow;
-    window->setParent(relative);
+    window->setParent(ui::NativeLink::ClientOf(relative));
   } else {
     window = new DialogWindow(relative ? relative->window() : nullptr);
     window->setWindowTitle(m_template.caption);
   }
   ui::NativeLink* link = ui::NativeLink::FromWidget(window);
   link->SetStyle(m_template.style);
+  link->AddScrollBars(m_template.style);
   QFont font(m_template.fontName);
   font.setPointSize(m_template.pointSize);
   window->setFont(font);
+  link->Attach(this);  // WM_SIZE reaches the dialog before its controls exist
   const int width = ui::DialogUnitsToPixelsX(m_template.cx);
   const int height = ui::DialogUnitsToPixelsY(m_template.cy);
   if (child)
     window->setGeometry(0, 0, width, height);
   else
     window->setFixedSize(width, height);
-  link->Attach(this);
+  link->GeometryChanged();
 
   for (const ui::DialogItem& item : m_template.items) {
     QWidget* control = NewControlWindow(item);
     if (!control) continue;
-    control->setParent(window);
+    control->setParent(link->Client());
     ui::NativeLink* controlLink = ui::NativeLink::FromWidget(control);
     controlLink->SetControlId(static_cast<UINT>(item.id));
     controlLink->SetStyle(item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE));

@@ -25,7 +25,8 @@ QWidget* ControlHolding(QWidget* dialog, QWidget* widget) {
 }  // namespace
 
 BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) {
-  QWidget* dialog = GetWidget();
+  ui::NativeLink* link = ui::NativeLink::FromHandle(m_hWnd);
+  QWidget* dialog = link ? link->Client() : nullptr;
   if (!dialog) return FALSE;
   std::vector<QWidget*> stops;
   for (QObject* child : dialog->children()) {

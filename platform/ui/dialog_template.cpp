@@ -1,5 +1,7 @@
 #include "platform/ui/dialog_template.h"
 
+#include "platform/ui/list_box.h"
+
 namespace ui {
 namespace {
 DialogItem Item(ControlClass c, int id, const QString& text, DWORD style, int x, int y, int cx, int cy) {
@@ -35,6 +37,14 @@ DialogItem EditText(int id, int x, int y, int cx, int cy, DWORD extra) {
 DialogItem DropDownList(int id, int x, int y, int cx, int cy, DWORD extra) {
   return Item(ControlClass::ComboBox, id, QString(), CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | extra, x, y, cx,
               cy);
+}
+
+DialogItem ListBox(int id, int x, int y, int cx, int cy, DWORD extra) {
+  return Item(ControlClass::ListBox, id, QString(), LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | extra,
+              x, y, cx, cy);
+}
+DialogItem TabControl(int id, int x, int y, int cx, int cy, DWORD extra) {
+  return Item(ControlClass::TabControl, id, QString(), WS_TABSTOP | extra, x, y, cx, cy);
 }
 
 }  // namespace ui

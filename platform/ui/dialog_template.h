@@ -11,7 +11,7 @@
 
 namespace ui {
 
-enum class ControlClass { Button, Edit, Static, ComboBox };
+enum class ControlClass { Button, Edit, Static, ComboBox, ListBox, TabControl };
 
 struct DialogItem {
   ControlClass controlClass = ControlClass::Static;
@@ -43,5 +43,8 @@ DialogItem AutoCheckBox(int id, const QString& text, int x, int y, int cx, int c
 DialogItem LeftText(int id, const QString& text, int x, int y, int cx, int cy, DWORD extra = 0);
 DialogItem EditText(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 DialogItem DropDownList(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+// A list box with LBS_NOTIFY, a border and a vertical scroll bar.
+DialogItem ListBox(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+DialogItem TabControl(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "platform/ui/key_routing.h"
+#include "platform/ui/scroll_frame.h"
 #include "platform/ui/win_messages.h"
 #include "platform/ui/wnd.h"
 
@@ -35,6 +36,21 @@ WPARAM MouseKeyFlags(const QMouseEvent& e) {
   return flags;
 }
 
+// The button message of a mouse-button event; 0 for a button without one.
+UINT MouseButtonMessage(const QMouseEvent& e) {
+  const int kind = e.type() == QEvent::MouseButtonPress ? 0 : e.type() == QEvent::MouseButtonRelease ? 1 : 2;
+  switch (e.button()) {
+    case Qt::LeftButton: return WM_LBUTTONDOWN + kind;
+    case Qt::RightButton: return WM_RBUTTONDOWN + kind;
+    case Qt::MiddleButton: return WM_MBUTTONDOWN + kind;
+    default: return 0;
+  }
+}
+
+LPARAM PointLParam(QPoint pos) {
+  return MAKELPARAM(static_cast<WORD>(pos.x()), static_cast<WORD>(pos.y()));
+}
+
 }  // namespace
 
 NativeLink::NativeLink(QWidget* self) : m_widget(self) {
@@ -47,6 +63,7 @@ NativeLink::NativeLink(QWidget* self) : m_widget(self) {
 }
 
 NativeLink::~NativeLink() {
+  m_scrollBars.reset();
   Registry& r = TheRegistry();
   r.byWidget.remove(m_widget);
   r.byHandle.remove(m_handle);
@@ -103,7 +120,35 @@ LRESULT NativeLink::ClassProc(UINT message, WPARAM wParam, LPARAM) {
   return 0;
 }
 
-void NativeLink::Place(const QRect& rect) { m_widget->setGeometry(rect); }
+void NativeLink::Place(const QRect& rect) {
+  m_widget->setGeometry(rect);
+  GeometryChanged();
+}
+
+QWidget* NativeLink::Client() const { return m_scrollBars ? m_scrollBars->Client() : m_widget; }
+
+QWidget* NativeLink::ClientOf(QWidget* widget) {
+  NativeLink* link = FromWidget(widget);
+  return link ? link->Client() : widget;
+}
+
+void NativeLink::AddScrollBars(DWORD style) {
+  if (m_scrollBars || !(style & (WS_VSCROLL | WS_HSCROLL))) return;
+  m_scrollBars = std::make_unique<ScrollFrame>(*this, style);
+  GeometryChanged();
+}
+
+void NativeLink::GeometryChanged() {
+  if (m_scrollBars) m_scrollBars->Layout();
+  const QSize size = Client()->size();
+  if (size == m_lastClientSize) return;
+  m_lastClientSize = size;
+  const QWidget* window = m_widget->isWindow() ? m_widget : nullptr;
+  const WPARAM type = window && window->isMinimized()   ? SIZE_MINIMIZED
+                      : window && window->isMaximized() ? SIZE_MAXIMIZED
+                                                        : SIZE_RESTORED;
+  Deliver(WM_SIZE, type, MAKELPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
+}
 
 void NativeLink::SetText(const QString& text) { m_widget->setWindowTitle(text); }
 QString NativeLink::Text() const { return m_widget->windowTitle(); }
@@ -118,9 +163,24 @@ bool NativeLink::HandleEvent(QEvent* event) {
       const QPoint pos = me->position().toPoint();
       m_tracking.OnMove(*this, pos);
       bool handled = true;
-      Deliver(WM_MOUSEMOVE, MouseKeyFlags(*me),
-              MAKELPARAM(static_cast<WORD>(pos.x()), static_cast<WORD>(pos.y())),
+      Deliver(WM_MOUSEMOVE, MouseKeyFlags(*me), PointLParam(pos),
               [this, event, &handled] { handled = BaseEvent(event); });
+      return handled;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      const UINT message = MouseButtonMessage(*me);
+      if (!message) return BaseEvent(event);
+      bool handled = true;
+      Deliver(message, MouseKeyFlags(*me), PointLParam(me->position().toPoint()),
+              [this, event, &handled] { handled = BaseEvent(event); });
+      return handled;
+    }
+    case QEvent::Resize: {
+      const bool handled = BaseEvent(event);
+      GeometryChanged();
       return handled;
     }
     case QEvent::Leave: {
@@ -136,14 +196,26 @@ bool NativeLink::HandleEvent(QEvent* event) {
   }
 }
 
+NativeLink* ParentWindowOf(const NativeLink& control) {
+  for (QWidget* p = control.Widget()->parentWidget(); p; p = p->parentWidget())
+    if (NativeLink* parent = NativeLink::FromWidget(p)) return parent;
+  return nullptr;
+}
+
 void NotifyParent(const NativeLink& control, WORD code) {
-  for (QWidget* p = control.Widget()->parentWidget(); p; p = p->parentWidget()) {
-    if (NativeLink* parent = NativeLink::FromWidget(p)) {
-      ::SendMessage(parent->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control.ControlId()), code),
-                    HandleToLParam(control.Handle()));
-      return;
-    }
-  }
+  if (NativeLink* parent = ParentWindowOf(control))
+    ::SendMessage(parent->Handle(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control.ControlId()), code),
+                  HandleToLParam(control.Handle()));
+}
+
+LRESULT SendNotifyToParent(const NativeLink& control, UINT code) {
+  NativeLink* parent = ParentWindowOf(control);
+  if (!parent) return 0;
+  NMHDR header;
+  header.hwndFrom = control.Handle();
+  header.idFrom = control.ControlId();
+  header.code = code;
+  return ::SendMessage(parent->Handle(), WM_NOTIFY, control.ControlId(), reinterpret_cast<LPARAM>(&header));
 }
 
 }  // namespace ui

@@ -2,7 +2,8 @@
 // creates carries one. It holds the window's handle, control id and style, the
 // CWnd attached to it (the object whose WindowProc receives its messages), and
 // the window class's own default handling. Qt events of the widget become window
-// messages here: paint, mouse moves, hover and leave, and the keyboard.
+// messages here: paint, mouse moves and buttons, hover and leave, size changes
+// and the keyboard.
 #pragma once
 
 #include <QPointer>
@@ -18,6 +19,8 @@ class QKeyEvent;
 class CWnd;
 
 namespace ui {
+
+class ScrollFrame;
 
 class NativeLink {
  public:
@@ -67,6 +70,22 @@ class NativeLink {
 
   MouseTrackState& Tracking() { return m_tracking; }
 
+  // The widget that holds the window's children; its rectangle is the client
+  // area. That is the window itself, unless it has scroll bars (ScrollFrame).
+  QWidget* Client() const;
+  // The client widget of widget's window, or widget itself when it has no link.
+  static QWidget* ClientOf(QWidget* widget);
+  // Gives the window the scroll bars of WS_VSCROLL and WS_HSCROLL in `style`,
+  // outside its client area. Only for windows whose children the layer places
+  // (plain windows and dialogs), before any child is created.
+  void AddScrollBars(DWORD style);
+  ScrollFrame* ScrollBars() const { return m_scrollBars.get(); }
+
+  // To be called after the layer changed the window's geometry: lays out the
+  // scroll bars and sends WM_SIZE when the client area's size changed (also
+  // while the window is hidden, when Qt itself would wait until it is shown).
+  void GeometryChanged();
+
  protected:
   // Turns the widget's events into messages; called from the widget's event().
   bool HandleEvent(QEvent* event);
@@ -87,6 +106,8 @@ class NativeLink {
   std::unique_ptr<CWnd> m_defaultWrapper;
   PendingNative* m_pending = nullptr;
   MouseTrackState m_tracking;
+  std::unique_ptr<ScrollFrame> m_scrollBars;
+  QSize m_lastClientSize{-1, -1};
 };
 
 // A Qt widget class made into a window class of the layer.
@@ -103,8 +124,15 @@ class NativeWnd : public Base, public NativeLink {
   bool event(QEvent* event) override { return HandleEvent(event); }
 };
 
+// The window a control belongs to: the nearest ancestor with a link.
+NativeLink* ParentWindowOf(const NativeLink& control);
+
 // Sends WM_COMMAND with MAKEWPARAM(id, code) and the control's handle to the
 // window the control belongs to.
 void NotifyParent(const NativeLink& control, WORD code);
+
+// Sends WM_NOTIFY with the control's id and header (hwndFrom, idFrom and code
+// filled in) to the window the control belongs to; returns its result.
+LRESULT SendNotifyToParent(const NativeLink& control, UINT code);
 
 }  // namespace ui

@@ -66,7 +66,9 @@ CWnd* CWnd::FromWidget(const QWidget* widget) {
 }
 
 BOOL CWnd::Create(const QString& text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CreateWidget(new ui::NativeWnd<QWidget>, text, style, rect, parent, id);
+  auto* window = new ui::NativeWnd<QWidget>;
+  window->AddScrollBars(style);
+  return CreateWidget(window, text, style, rect, parent, id);
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
@@ -118,9 +120,9 @@ int CWnd::SetDlgCtrlID(int id) {
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {
-  QWidget* widget = GetWidget();
-  if (!widget) return nullptr;
-  for (QObject* child : widget->children()) {
+  ui::NativeLink* self = LinkOf(m_hWnd);
+  if (!self) return nullptr;
+  for (QObject* child : self->Client()->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     ui::NativeLink* link = ui::NativeLink::FromWidget(w);
     if (link && static_cast<int>(link->ControlId()) == id) return link->Receiver();
@@ -195,6 +197,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   QWidget* widget = GetWidget();
   if (!widget) return;
   widget->setGeometry(x, y, width, height);
+  LinkOf(m_hWnd)->GeometryChanged();
   if (repaint) widget->update();
 }
 
@@ -203,8 +206,9 @@ void CWnd::MoveWindow(const CRect& rect, BOOL repaint) {
 }
 
 void CWnd::GetClientRect(CRect* rect) const {
-  QWidget* widget = GetWidget();
-  *rect = widget ? CRect(0, 0, widget->width(), widget->height()) : CRect();
+  ui::NativeLink* link = LinkOf(m_hWnd);
+  const QWidget* client = link ? link->Client() : nullptr;
+  *rect = client ? CRect(0, 0, client->width(), client->height()) : CRect();
 }
 
 void CWnd::GetWindowRect(CRect* rect) const {
@@ -243,6 +247,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return handler(wParam, lParam);
   }
   if (message == WM_COMMAND && OnCommand(wParam, lParam)) return 0;
+  if (message == WM_NOTIFY) {
+    LRESULT result = 0;
+    if (OnNotify(wParam, lParam, &result)) return result;
+  }
   return DefWindowProc(message, wParam, lParam);
 }
 
@@ -254,6 +262,23 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam)); }
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (!header) return FALSE;
+  const auto entry = std::find_if(m_notifyMap.rbegin(), m_notifyMap.rend(), [header](const NotifyEntry& e) {
+    return e.code == header->code && e.id == header->idFrom;
+  });
+  if (entry == m_notifyMap.rend()) return FALSE;
+  NotifyHandler handler = entry->handler;
+  LRESULT local = 0;
+  handler(header, result ? result : &local);
+  return TRUE;
+}
+
+void CWnd::MapNotify(UINT code, UINT id, NotifyHandler handler) {
+  m_notifyMap.push_back({code, id, std::move(handler)});
+}
 
 void CWnd::MapMessage(UINT message, MessageHandler handler) {
   m_messageMap.push_back({message, std::move(handler)});
@@ -293,15 +318,15 @@ BOOL CWnd::CreateWidget(QWidget* widget, const QString& text, DWORD style, const
     return FALSE;
   }
   if (parentWidget && (style & WS_CHILD))
-    widget->setParent(parentWidget);
+    widget->setParent(ui::NativeLink::ClientOf(parentWidget));
   else if (parentWidget)
     widget->setParent(parentWidget->window(), Qt::Window);  // an owned top-level window
   link->SetControlId(id);
   link->SetStyle(style);
   link->SetText(text);
+  link->Attach(this);  // the window's own messages (WM_SIZE) already reach this object
   link->Place(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
   widget->setEnabled(!(style & WS_DISABLED));
-  link->Attach(this);
   PreSubclassWindow();
   widget->setVisible(style & WS_VISIBLE);
   return TRUE;

@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/win_messages.h"
 #include "platform/ui/win_types.h"
+#include "platform/ui/window_pos.h"
 
 class QWidget;
 class CFont;
@@ -40,7 +42,7 @@ class CWnd {
   static CWnd* FromWidget(const QWidget* widget);
 
   // Creates a plain window (no control class) as a child of parent, or a
-  // top-level window without one.
+  // top-level window without one; WS_VSCROLL and WS_HSCROLL give it scroll bars.
   BOOL Create(const QString& text, DWORD style, const CRect& rect, CWnd* parent, UINT id = 0);
 
   // Binding to an existing window.
@@ -71,10 +73,20 @@ class CWnd {
   static CWnd* GetFocus();
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+  // SetWindowPos flags and insert-after handles: window_pos.h. &wndTop is HWND_TOP.
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+  static const CWnd wndTop;
   void GetClientRect(CRect* rect) const;
   void GetWindowRect(CRect* rect) const;
   void Invalidate(BOOL erase = TRUE);
   void SetFont(CFont* font, BOOL redraw = TRUE);
+
+  // The window's scroll bars (scroll_bars.h); FALSE, 0 or nothing without them.
+  BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+  BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL);
+  int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+  int GetScrollPos(int bar) const;
+  void ScrollWindow(int dx, int dy, const CRect* rect = nullptr, const CRect* clip = nullptr);
 
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -87,6 +99,9 @@ class CWnd {
   virtual BOOL PreTranslateMessage(MSG* msg);
   // WM_COMMAND; the default looks the command up in the command map.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  // WM_NOTIFY; the default looks (code, id) up in the notify map and, when an
+  // entry handles it, returns TRUE with the entry's *result.
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
 
  protected:
   using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
@@ -94,6 +109,10 @@ class CWnd {
   // a derived class's entry replaces its base's.
   void MapMessage(UINT message, MessageHandler handler);
   void MapCommand(UINT id, UINT code, std::function<void()> handler);
+  // A notification (WM_NOTIFY) with `code` from control `id`; the handler gets
+  // the header and the result to return, 0 unless it sets another.
+  using NotifyHandler = std::function<void(NMHDR*, LRESULT*)>;
+  void MapNotify(UINT code, UINT id, NotifyHandler handler);
   // Runs the command map entry for (id, code); FALSE when there is none.
   BOOL OnCmdMsg(UINT id, UINT code);
   // The default handling of the message being handled now.
@@ -115,8 +134,14 @@ class CWnd {
     UINT code;
     std::function<void()> handler;
   };
+  struct NotifyEntry {
+    UINT code;
+    UINT id;
+    NotifyHandler handler;
+  };
   std::vector<MessageEntry> m_messageMap;
   std::vector<CommandEntry> m_commandMap;
+  std::vector<NotifyEntry> m_notifyMap;
 };
 
 // Sends a message synchronously to a window's message handler. A null handle, or
