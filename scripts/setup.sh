@@ -9,7 +9,7 @@ packages=(
   libudev-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()
