@@ -24,8 +24,14 @@ int find_interface(const HidInterfaceList& device, std::string name);
 // invalid ones, and marks them invalid.
 void close_interfaces(HidInterfaceList& device);
 
-// The HID version number read through record 0's read handle; false when
+// Which of record 0's handles a version query goes through: the console
+// programmer and the information dialog ask the read handle, the editor's
+// write and read commands the write handle.
+enum class VersionQueryHandle { Read, Write };
+
+// The HID version number read through one of record 0's handles; false when
 // the query fails (version is then left as it was).
-bool read_version_number(const HidInterfaceList& device, std::uint16_t& version);
+bool read_version_number(const HidInterfaceList& device, std::uint16_t& version,
+                         VersionQueryHandle via = VersionQueryHandle::Read);
 
 }  // namespace chip

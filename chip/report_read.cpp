@@ -54,4 +54,34 @@ int crv_read(hid::Handle readHandle, std::uint8_t* buffer) {
   return 0;
 }
 
+PendingRead::PendingRead(hid::Handle readHandle)
+    : m_handle(readHandle), m_length(readLength(hid::platform(), readHandle)) {}
+
+PendingRead::~PendingRead() {
+  if (m_outstanding) hid::platform().cancelRead(m_handle);
+}
+
+PendingRead::Outcome PendingRead::wait(int sliceMs, std::uint8_t* out, int& count) {
+  hid::Platform& platform = hid::platform();
+  count = 0;
+  if (!m_outstanding) {
+    if (!platform.startRead(m_handle, m_buffer, m_length)) return Outcome::Failed;
+    m_outstanding = true;
+  }
+  switch (platform.waitRead(m_handle, sliceMs)) {
+    case hid::WaitResult::Completed:
+      m_outstanding = false;
+      count = static_cast<int>(std::min(platform.readByteCount(m_handle), m_length));
+      std::copy_n(m_buffer, count, out);
+      return Outcome::Report;
+    case hid::WaitResult::TimedOut:
+      return Outcome::Waiting;
+    case hid::WaitResult::Failed:
+      break;
+  }
+  platform.cancelRead(m_handle);
+  m_outstanding = false;
+  return Outcome::Failed;
+}
+
 }  // namespace chip

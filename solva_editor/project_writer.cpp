@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "solva_editor/hex_edit.h"
+#include "solva_editor/hex_field.h"
 
 namespace {
 
-std::optional<QString> FieldError(const QString& text, qsizetype maxDigits, const QString& field) {
-  if (IsAllHex(text) && text.size() <= maxDigits) return std::nullopt;
-  return QStringLiteral("The field \"%1\" may hold only hex digits (0-9, A-F), at most %2 of them.\n"
-                        "The project was not saved.")
-      .arg(field)
-      .arg(maxDigits);
+std::optional<QString> FieldError(const QString& text, int fieldBytes, const QString& field) {
+  if (!CheckHexField(text, fieldBytes)) return std::nullopt;
+  return HexFieldErrorText(field, fieldBytes) + QStringLiteral("\nThe project was not saved.");
 }
 
 }  // namespace
@@ -19,9 +16,9 @@ std::optional<QString> FieldError(const QString& text, qsizetype maxDigits, cons
 BYTE ProjectIndexByte(int index) { return static_cast<BYTE>(index & 0xFF); }
 
 std::optional<QString> ProjectTextError(const ProjectValues& values) {
-  if (auto error = FieldError(values.newPinText, chip::PROJECT_NEW_PIN_LENGTH, QStringLiteral("New PIN:")))
+  if (auto error = FieldError(values.newPinText, chip::PROJECT_NEW_PIN_LENGTH / 2, QStringLiteral("New PIN:")))
     return error;
-  return FieldError(values.customDataText, chip::PROJECT_CUSTOM_DATA_LENGTH, QStringLiteral("Custom data"));
+  return FieldError(values.customDataText, chip::PROJECT_CUSTOM_DATA_LENGTH / 2, QStringLiteral("Custom data"));
 }
 
 QByteArray ProjectFileBytes(const ProjectValues& values) {

@@ -7,6 +7,7 @@
 
 #include "chipsim/simulation.h"
 #include "cli_test_support.h"
+#include "support/handle_counting_platform.h"
 #include "platform/hid/backends.h"
 #include "platform/hid/simulated_platform.h"
 #include "solva_cli/cli_options.h"
@@ -16,48 +17,7 @@
 
 namespace {
 
-// Passes every operation on to the simulated backend and keeps the handles
-// that are open.
-class HandleCountingPlatform : public hid::Platform {
- public:
-  explicit HandleCountingPlatform(std::unique_ptr<hid::Platform> inner) : inner_(std::move(inner)) {}
-
-  std::vector<std::string> listInterfaces() override { return inner_->listInterfaces(); }
-  hid::Handle open(const std::string& path, hid::Access access, hid::OpenFlags flags) override {
-    const hid::Handle h = inner_->open(path, access, flags);
-    if (h != hid::kInvalidHandle) {
-      open_.insert(h);
-      ++opened_;
-    }
-    return h;
-  }
-  bool getAttributes(hid::Handle h, hid::Attributes& out) override { return inner_->getAttributes(h, out); }
-  bool getCaps(hid::Handle h, hid::Caps& out) override { return inner_->getCaps(h, out); }
-  bool getProductString(hid::Handle h, std::string& out) override { return inner_->getProductString(h, out); }
-  bool write(hid::Handle h, const std::uint8_t* buffer, std::size_t length, std::size_t& written) override {
-    return inner_->write(h, buffer, length, written);
-  }
-  bool startRead(hid::Handle h, std::uint8_t* buffer, std::size_t length) override {
-    return inner_->startRead(h, buffer, length);
-  }
-  hid::WaitResult waitRead(hid::Handle h, int timeoutMs) override { return inner_->waitRead(h, timeoutMs); }
-  void cancelRead(hid::Handle h) override { inner_->cancelRead(h); }
-  std::size_t readByteCount(hid::Handle h) override { return inner_->readByteCount(h); }
-  bool close(hid::Handle h) override {
-    open_.erase(h);
-    return inner_->close(h);
-  }
-  int lastError() const override { return inner_->lastError(); }
-  std::string errorText(int code) const override { return inner_->errorText(code); }
-
-  const std::set<hid::Handle>& stillOpen() const { return open_; }
-  int opened() const { return opened_; }
-
- private:
-  std::unique_ptr<hid::Platform> inner_;
-  std::set<hid::Handle> open_;
-  int opened_ = 0;
-};
+using test::HandleCountingPlatform;
 
 using chipsim::Fault;
 

@@ -1,0 +1,29 @@
+// The frame every device command of the editor runs in: the search for the
+// chip (pair A, then pair B after closing what the first search opened) and
+// the clean-up that closes both handles of every record, on every path after
+// the search (the destructor).
+#pragma once
+
+#include "chip/hid_records.h"
+#include "chip/settings.h"
+
+class DeviceConnection {
+ public:
+  // Searches at once.
+  DeviceConnection();
+  ~DeviceConnection();
+  DeviceConnection(const DeviceConnection&) = delete;
+  DeviceConnection& operator=(const DeviceConnection&) = delete;
+
+  // The number of chips found.
+  int ChipCount() const { return m_chips; }
+  // The pair that gave the result (pair B when pair A found none).
+  const chip::VendorProductPair& Pair() const { return m_pair; }
+  // The records of the search; command functions take copies of it.
+  const chip::HidDevice& Device() const { return m_device; }
+
+ private:
+  chip::HidDevice m_device;
+  chip::VendorProductPair m_pair;
+  int m_chips = 0;
+};
