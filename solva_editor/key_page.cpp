@@ -25,7 +25,20 @@ ui::DialogTemplate PageTemplate(UINT idd, int cx, int cy) {
 }  // namespace
 
 CKeyPage::CKeyPage(const Kind& kind, CWnd* parent)
-    : CDialog(PageTemplate(kind.idd, kind.templateCx, kind.templateCy), parent), m_kind(kind) {}
+    : CDialog(PageTemplate(kind.idd, kind.templateCx, kind.templateCy), parent), m_kind(kind) {
+  MapMessage(WM_VSCROLL, [this](WPARAM w, LPARAM) {
+    OnVScroll(LOWORD(w), HIWORD(w), nullptr);
+    return LRESULT{0};
+  });
+  MapMessage(WM_SIZE, [this](WPARAM w, LPARAM l) {
+    OnSize(static_cast<UINT>(w), LOWORD(static_cast<WPARAM>(l)), HIWORD(static_cast<WPARAM>(l)));
+    return LRESULT{0};
+  });
+  MapMessage(WM_HSCROLL, [this](WPARAM w, LPARAM) {
+    OnHScroll(LOWORD(w), HIWORD(w), nullptr);
+    return LRESULT{0};
+  });
+}
 
 BOOL CKeyPage::OnInitDialog() {
   CDialog::OnInitDialog();

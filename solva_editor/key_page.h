@@ -74,6 +74,7 @@ class CKeyPage : public CDialog {
   // A click on a key button edits that key; every command then goes to the base.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+  // WM_VSCROLL, WM_HSCROLL (bar: null, the page's own bar) and WM_SIZE.
   void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
   void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
   void OnSize(UINT type, int cx, int cy);
@@ -107,6 +108,9 @@ class CKeyPage : public CDialog {
   int KeyOfCommand(WPARAM wParam) const;
   // Runs the key selection dialog for key idx and stores its choice.
   void EditKey(int idx);
+  // Range 0 to max, the page and the position of a scroll bar, shown disabled
+  // when nothing can scroll.
+  void SetBar(int bar, int max, int page, int position);
 
   const Kind m_kind;
 };
