@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/ui/dialog.h"
+#include "tests/platform/ui/ui_test_support.h"
 
 namespace edtest {
 
@@ -28,6 +29,11 @@ inline void ScriptNextModal(std::function<void(CDialog&)> script) {
     CDialog* dialog = TopModalDialog();
     if (!dialog) return;
     QPointer<QWidget> window = dialog->GetWidget();
+    // A modal dialog is the active window, as the window manager makes it:
+    // focus moves then give focus-out and focus-in as they do for a person.
+    window->activateWindow();
+    uitest::WaitUntil([&] { return !window || QApplication::activeWindow() == window; });
+    if (!window) return;
     script(*dialog);
     if (window && window->isVisible() && CWnd::FromWidget(window) == dialog) dialog->EndDialog(kLeftOpen);
   });
