@@ -9,6 +9,7 @@ packages=(
   libudev-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev
+  xvfb libxtst-dev libxkbcommon-x11-0 dbus-daemon
   fonts-dejavu-core fonts-liberation2
 )
 

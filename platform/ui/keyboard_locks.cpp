@@ -2,23 +2,16 @@
 
 #include <QGuiApplication>
 
+#include "platform/ui/x11_display.h"
+
 #if QT_CONFIG(xcb)
 #include <X11/XKBlib.h>
-#define SOLVA_UI_HAVE_XKB 1
 #endif
 
 namespace ui {
 namespace {
 
-#ifdef SOLVA_UI_HAVE_XKB
-// The X display Qt's xcb platform runs on; null on any other platform.
-Display* QtX11Display() {
-  auto* app = qGuiApp;
-  if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->display() : nullptr;
-}
-
+#if QT_CONFIG(xcb)
 // The state of the indicator the server calls `name`; false when it has none.
 bool NamedIndicatorOn(Display* display, const char* name) {
   const Atom atom = XInternAtom(display, name, True);
@@ -33,8 +26,8 @@ bool NamedIndicatorOn(Display* display, const char* name) {
 
 LockKeyStates QueryLockKeyStates() {
   LockKeyStates states;
-#ifdef SOLVA_UI_HAVE_XKB
-  Display* display = QtX11Display();
+#if QT_CONFIG(xcb)
+  Display* display = ApplicationXDisplay();
   if (!display) return states;
   int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
   if (!XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) return states;
