@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/held_keys.h"
 #include "platform/ui/key_translation.h"
 #include "platform/ui/native_window.h"
 #include "platform/ui/wnd.h"
+#include "platform/ui/x11_display.h"
 
 namespace ui {
 namespace {
@@ -55,13 +57,25 @@ Qt::KeyboardModifiers CurrentKeyModifiers() {
 }
 
 bool RouteKeyEvent(NativeLink& target, QKeyEvent* event) {
+  // The previous key state, and the release half of an auto-repeat dropped.
+  const bool press = event->type() == QEvent::KeyPress;
+  const unsigned nativeScan = event->nativeScanCode();
+  const quint32 keyId = HeldKeyId(nativeScan, event->key());
+  bool wasDown = true;
+  if (press) {
+    wasDown = ApplicationHeldKeys().Press(keyId, event->isAutoRepeat());
+  } else if (!ApplicationHeldKeys().Release(keyId, event->isAutoRepeat(),
+                                            [nativeScan] { return XKeyIsDown(nativeScan); })) {
+    event->accept();
+    return true;
+  }
+
   RoutingState& state = State();
   const RoutingState saved = state;
   state.active = true;
   state.modifiers = event->modifiers();
 
   QPointer<QWidget> alive = target.Widget();
-  const bool press = event->type() == QEvent::KeyPress;
   const int key = event->key();
   const Qt::KeyboardModifiers mods = event->modifiers();
   const WORD scan = Set1ScanCodeFromNative(event->nativeScanCode());
@@ -72,7 +86,7 @@ bool RouteKeyEvent(NativeLink& target, QKeyEvent* event) {
   msg.hwnd = target.Handle();
   msg.message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
   msg.wParam = VirtualKeyFromKey(key, mods, scan);
-  msg.lParam = KeyMessageLParam(scan, altDown && system, press ? event->isAutoRepeat() : true, !press);
+  msg.lParam = KeyMessageLParam(scan, altDown && system, wasDown, !press);
 
   // The widget's own handling of the key, run at most once, when the message
   // reaches the window class's default handling. Qt's Tab focus chain is left
