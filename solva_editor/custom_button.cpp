@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
+#include <QWidget>
 
 #include "platform/ui/mouse_tracking.h"
 #include "platform/ui/paint_dc.h"
@@ -59,6 +60,8 @@ void CCustomButton::SetText(const QString& line1, const QString& line2) {
   m_strLine2 = line2;
   m_strCaption = line2.isEmpty() ? line1 : line1 + QLatin1Char('\n') + line2;
   SetWindowText(m_strCaption);
+  // Screen readers get the caption as it is drawn, every line, '&' included.
+  if (QWidget* widget = GetWidget()) widget->setAccessibleName(m_strCaption);
   InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 

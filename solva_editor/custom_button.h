@@ -16,7 +16,8 @@ class CCustomButton : public CButton {
   CCustomButton();
 
   // Caption := line1, and line2 on a second line when it is not empty; the
-  // button is repainted at the next paint.
+  // button is repainted at the next paint. The caption is also the button's
+  // accessible name.
   void SetText(const QString& line1, const QString& line2);
 
   QString m_strLine1 = QStringLiteral("Line 1");

@@ -9,6 +9,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/dialog_font.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_box.h"
@@ -112,13 +113,15 @@ BOOL CDialog::CreateDialogWindow(CWnd* parentOrOwner) {
   } else {
     window = new DialogWindow(relative ? relative->window() : nullptr);
     window->setWindowTitle(m_template.caption);
+    // Without a system menu there is no close box in the title bar.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_template.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags);
   }
   ui::NativeLink* link = ui::NativeLink::FromWidget(window);
   link->SetStyle(m_template.style);
   link->AddScrollBars(m_template.style);
-  QFont font(m_template.fontName);
-  font.setPointSize(m_template.pointSize);
-  window->setFont(font);
+  window->setFont(ui::ResolveFont(m_template.fontName, m_template.pointSize));
   link->Attach(this);  // WM_SIZE reaches the dialog before its controls exist
   const int width = ui::DialogUnitsToPixelsX(m_template.cx);
   const int height = ui::DialogUnitsToPixelsY(m_template.cy);

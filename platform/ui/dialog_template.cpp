@@ -46,5 +46,8 @@ DialogItem ListBox(int id, int x, int y, int cx, int cy, DWORD extra) {
 DialogItem TabControl(int id, int x, int y, int cx, int cy, DWORD extra) {
   return Item(ControlClass::TabControl, id, QString(), WS_TABSTOP | extra, x, y, cx, cy);
 }
+DialogItem Icon(int iconId, int id, int x, int y, int cx, int cy, DWORD extra) {
+  return Item(ControlClass::Static, id, QStringLiteral("#%1").arg(iconId), SS_ICON | extra, x, y, cx, cy);
+}
 
 }  // namespace ui

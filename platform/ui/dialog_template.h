@@ -46,5 +46,7 @@ DialogItem DropDownList(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 // A list box with LBS_NOTIFY, a border and a vertical scroll bar.
 DialogItem ListBox(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 DialogItem TabControl(int id, int x, int y, int cx, int cy, DWORD extra = 0);
+// An icon static showing icon iconId (icons.h); it is as large as the icon.
+DialogItem Icon(int iconId, int id, int x, int y, int cx, int cy, DWORD extra = 0);
 
 }  // namespace ui

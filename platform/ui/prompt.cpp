@@ -61,11 +61,7 @@ class QtPrompt final : public Prompt {
 
   std::optional<QString> ChooseFile(const FileDialogRequest& request) override {
     QFileDialog dialog(OwnerWidget(request.owner));
-    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(QtFileFilter(request.filter));
-    dialog.setDefaultSuffix(request.defaultExtension);
-    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    ConfigureFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();
   }
@@ -109,10 +105,27 @@ QString QtFileFilter(const QString& filter) {
     QString name = parts[i].trimmed();
     const qsizetype paren = name.lastIndexOf(QLatin1Char('('));
     if (paren > 0 && name.endsWith(QLatin1Char(')'))) name = name.left(paren).trimmed();
-    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << name + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) {
+      pattern = pattern.trimmed();
+      if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+    }
+    filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return filters.join(QStringLiteral(";;"));
+}
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  const bool mustExist = request.open && (request.flags & OFN_FILEMUSTEXIST);
+  dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
+  const QString filters = QtFileFilter(request.filter);
+  if (!filters.isEmpty()) dialog.setNameFilter(filters);
+  dialog.setDefaultSuffix(request.defaultExtension);
+  const bool wildcard = request.fileName.contains(QLatin1Char('*')) || request.fileName.contains(QLatin1Char('?'));
+  if (!request.fileName.isEmpty() && !wildcard) dialog.selectFile(request.fileName);
 }
 
 }  // namespace ui

@@ -11,6 +11,16 @@
 #include "platform/ui/win_messages.h"
 #include "platform/ui/win_types.h"
 
+class QFileDialog;
+
+// File dialog flags (what the dialog accepts; see file_dialog.h).
+inline constexpr DWORD OFN_READONLY = 0x00000001;
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+inline constexpr DWORD OFN_EXPLORER = 0x00080000;
+
 namespace ui {
 
 struct MessageBoxRequest {
@@ -22,10 +32,13 @@ struct MessageBoxRequest {
 
 struct FileDialogRequest {
   HWND owner = nullptr;
-  bool open = true;           // open an existing file, else choose a name to save to
+  bool open = true;           // open a file, else choose a name to save to
   QString defaultExtension;   // appended to a typed name without one (no dot)
   QString fileName;           // initial name
   QString filter;             // "Text|*.ext|All files|*.*||"
+  // OFN_ flags (file_dialog.h): OFN_FILEMUSTEXIST (open dialogs),
+  // OFN_OVERWRITEPROMPT (save dialogs ask before replacing a file).
+  DWORD flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
 };
 
 class Prompt {
@@ -45,8 +58,13 @@ Prompt* SetPrompt(Prompt* prompt);
 // The result ids of the buttons of a message box type, in the order shown.
 std::vector<int> MessageBoxButtonIds(UINT type);
 
-// A filter in the form "Name|*.a;*.b|Name 2|*.c||" as the file choosers of Qt take it.
+// A filter in the form "Name|*.a;*.b|Name 2|*.c||" as the file choosers of Qt
+// take it; "*.*" is every file ("*").
 QString QtFileFilter(const QString& filter);
+
+// Sets up Qt's own (non-native) file dialog for a request, as the default
+// prompt shows it.
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 }  // namespace ui
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/ui/icons.h"
 #include "platform/ui/native_window.h"
 
 namespace ui {
@@ -11,6 +12,29 @@ class StaticWindow final : public NativeWnd<QLabel> {
  public:
   void SetText(const QString& text) override { setText(text); }
   QString Text() const override { return text(); }
+};
+
+// An icon static: its text names the icon ("#128", or the number alone); it
+// takes the icon's size whatever its rectangle says.
+class IconStaticWindow final : public NativeWnd<QLabel> {
+ public:
+  void SetText(const QString& text) override {
+    m_name = text;
+    const QString number = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
+    const QIcon icon = LoadIconResource(number.toUInt());
+    if (icon.isNull())
+      clear();
+    else
+      setPixmap(icon.pixmap(kIconSize, kIconSize));
+  }
+  QString Text() const override { return m_name; }
+  void Place(const QRect& rect) override {
+    setGeometry(rect.x(), rect.y(), kIconSize, kIconSize);
+    GeometryChanged();
+  }
+
+ private:
+  QString m_name;
 };
 
 Qt::Alignment AlignmentOf(DWORD style) {
@@ -23,6 +47,7 @@ Qt::Alignment AlignmentOf(DWORD style) {
 }  // namespace
 
 QWidget* NewStaticWindow(DWORD style) {
+  if ((style & SS_TYPEMASK) == SS_ICON) return new IconStaticWindow;
   auto* label = new StaticWindow;
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(AlignmentOf(style));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -235,6 +236,27 @@ TEST_F(CustomButtonTest, ClickReachesTheParent) {
   ASSERT_TRUE(key.Create(QString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 60), &owner, 2784));
   static_cast<QAbstractButton*>(key.GetWidget())->click();
   EXPECT_EQ(owner.commands, std::vector<WPARAM>{MAKEWPARAM(2784, BN_CLICKED)});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CustomButtonAccessibility, TheCaptionLinesAreTheAccessibleName) {
+  CWnd page;
+  ASSERT_TRUE(page.Create(QString(), WS_VISIBLE, CRect(0, 0, 100, 100), nullptr));
+  CCustomButton button;
+  ASSERT_TRUE(button.Create(QString(), WS_CHILD | WS_VISIBLE | BS_MULTILINE, CRect(0, 0, 60, 60), &page, 2401));
+  auto name = [&] {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button.GetWidget());
+    return access ? access->text(QAccessible::Name) : QStringLiteral("<none>");
+  };
+  button.SetText(QStringLiteral("Media"), QStringLiteral("Rewind"));
+  EXPECT_EQ(name(), QStringLiteral("Media\nRewind"));
+  button.SetText(QStringLiteral("Keypad &&"), QString());  // drawn as it stands, so named as it stands
+  EXPECT_EQ(name(), QStringLiteral("Keypad &&"));
+  button.SetText(QString(), QString());
+  EXPECT_EQ(name(), QString());
 }
 
 }  // namespace

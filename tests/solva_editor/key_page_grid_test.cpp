@@ -120,7 +120,7 @@ TEST_F(KeyPagesTest, RowAndColumnLabels) {
 TEST_F(KeyPagesTest, LabelsAndKeysUseThePageFont) {
   for (CKeyPage* page : Pages()) {
     ASSERT_TRUE(page->m_font.IsCreated());
-    EXPECT_EQ(page->m_font.GetQFont().family(), QStringLiteral("MS Shell Dlg"));
+    EXPECT_EQ(page->m_font.GetQFont().family(), QStringLiteral("Liberation Sans"));  // the dialog face as drawn
     EXPECT_DOUBLE_EQ(page->m_font.GetQFont().pointSizeF(), 8.0);
     EXPECT_EQ(page->m_keys[200].GetWidget()->font(), page->m_font.GetQFont());
     EXPECT_EQ(page->m_colLabelsTop[3].GetWidget()->font(), page->m_font.GetQFont());

@@ -49,7 +49,7 @@ TEST(Prompt, ButtonsOfEachType) {
 
 TEST(Prompt, FileFilterForQt) {
   EXPECT_EQ(ui::QtFileFilter(QStringLiteral("Key table (*.solva)|*.solva|All files (*.*)|*.*||")),
-            QStringLiteral("Key table (*.solva);;All files (*.*)"));
+            QStringLiteral("Key table (*.solva);;All files (*)"));  // "*.*" is every file, dot or not
   EXPECT_EQ(ui::QtFileFilter(QStringLiteral("Tables|*.solva;*.txt||")), QStringLiteral("Tables (*.solva *.txt)"));
   EXPECT_EQ(ui::QtFileFilter(QString()), QString());
 }

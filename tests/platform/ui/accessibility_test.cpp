@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTabBar>
+
+#include "platform/ui/combo_box.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/tab_ctrl.h"
+#include "tests/platform/ui/ui_test_support.h"
+
+namespace {
+
+QString TextOf(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+  return access ? access->text(text) : QStringLiteral("<no interface>");
+}
+
+// The names of an interface's children with the given role, in order.
+QStringList ChildNames(QWidget* widget, QAccessible::Role role) {
+  QStringList names;
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+  for (int i = 0; access && i < access->childCount(); ++i)
+    if (QAccessibleInterface* child = access->child(i); child && child->role() == role)
+      names << child->text(QAccessible::Name);
+  return names;
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host.Create());
+    host.GetWidget()->show();
+  }
+  QWidget* Item(int id) { return host.GetDlgItem(id)->GetWidget(); }
+
+  uitest::RecordingDialog host{uitest::HostTemplate(
+      {
+          ui::PushButton(IDOK, QStringLiteral("OK"), 10, 10, 50, 14),
+          ui::AutoCheckBox(1006, QStringLiteral("L CTRL"), 10, 30, 40, 10),
+          ui::LeftText(1036, QStringLiteral("Modifier:"), 10, 45, 40, 8),
+          ui::EditText(1001, 10, 60, 100, 12),
+          ui::DropDownList(1015, 10, 75, 100, 60),
+          ui::ListBox(1004, 120, 10, 100, 60),
+          ui::TabControl(1000, 120, 75, 100, 40),
+      },
+      240, 130)};
+};
+
+TEST_F(AccessibilityTest, ButtonsCheckBoxesAndStaticsAreNamedByTheirText) {
+  EXPECT_EQ(TextOf(Item(IDOK), QAccessible::Name), QStringLiteral("OK"));
+  EXPECT_EQ(TextOf(Item(1006), QAccessible::Name), QStringLiteral("L CTRL"));
+  EXPECT_EQ(TextOf(Item(1036), QAccessible::Name), QStringLiteral("Modifier:"));
+  host.GetDlgItem(1036)->SetWindowText(QStringLiteral("Key:"));
+  EXPECT_EQ(TextOf(Item(1036), QAccessible::Name), QStringLiteral("Key:"));
+  EXPECT_EQ(TextOf(host.GetWidget(), QAccessible::Name), QStringLiteral("Host"));  // the caption
+}
+
+TEST_F(AccessibilityTest, EditsAndListsExposeTheirOwnTexts) {
+  host.GetDlgItem(1001)->SetWindowText(QStringLiteral("3A5C7E91B2D4068A"));
+  EXPECT_EQ(TextOf(Item(1001), QAccessible::Value), QStringLiteral("3A5C7E91B2D4068A"));
+
+  auto* combo = static_cast<CComboBox*>(host.GetDlgItem(1015));
+  combo->AddString(QStringLiteral("Unlock"));
+  combo->AddString(QStringLiteral("Lock"));
+  combo->SetCurSel(1);
+  EXPECT_EQ(TextOf(Item(1015), QAccessible::Name), QStringLiteral("Lock"));
+
+  auto* list = static_cast<CListBox*>(host.GetDlgItem(1004));
+  list->AddString(QStringLiteral("Erase count: 261"));
+  list->AddString(QStringLiteral("Serialnumber: 12345678"));
+  EXPECT_EQ(ChildNames(Item(1004), QAccessible::ListItem),
+            (QStringList{QStringLiteral("Erase count: 261"), QStringLiteral("Serialnumber: 12345678")}));
+}
+
+TEST_F(AccessibilityTest, TabItemsAreNamedByTheirText) {
+  auto* tabs = static_cast<CTabCtrl*>(host.GetDlgItem(1000));
+  tabs->InsertItem(0, QStringLiteral("Default"));
+  tabs->InsertItem(1, QStringLiteral("LED outputs"));
+  QTabBar* strip = tabs->GetWidget()->findChild<QTabBar*>();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(ChildNames(strip, QAccessible::PageTab),
+            (QStringList{QStringLiteral("Default"), QStringLiteral("LED outputs")}));
+}
+
+}  // namespace
