@@ -70,6 +70,12 @@ void WriteConsole(const std::string& text) {
 
 void PrintLine(const std::string& text) { WriteConsole(text + "\n"); }
 
+void PrintStandardError(const std::string& text) {
+  const std::string line = text + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
 void PrintError(const std::string& text, std::uint16_t code) { WriteConsole(ErrorLine(text, code)); }
 
 void PrintInfo(const std::string& text) {

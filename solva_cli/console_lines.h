@@ -20,6 +20,11 @@ void WriteConsole(const std::string& text);
 // Writes text and a newline.
 void PrintLine(const std::string& text);
 
+// Writes text and a newline to standard error: what goes wrong beside the
+// run (the log file), which the run's own lines on standard output never
+// tell.
+void PrintStandardError(const std::string& text);
+
 // Always shown.
 void PrintError(const std::string& text, std::uint16_t code);
 // Shown only with "-v".

@@ -1,10 +1,10 @@
 #include "solva_cli/information_run.h"
 
-#include <array>
 #include <string>
 
 #include "chip/config_commands.h"
 #include "solva_cli/console_lines.h"
+#include "solva_cli/device_information.h"
 #include "solva_cli/exit_codes.h"
 #include "solva_cli/opened_devices.h"
 #include "solva_cli/serial_number.h"
@@ -12,8 +12,8 @@
 namespace solva_cli {
 
 int PrintDeviceInfo(chip::HidInterfaceList devices) {
-  std::array<std::uint8_t, chip::CONFIG_REPORT_SIZE> response{};
-  if (chip::solva_get_info(devices, response.data()) < 1) return CODE_READ_WRITE_ERROR;
+  chip::ConfigResponse response{};
+  if (!ReadDeviceInformation(devices, response)) return CODE_READ_WRITE_ERROR;
 
   const std::uint8_t* lock = response.data() + chip::INFO_LOCK_STATE;
   const std::uint8_t* counter = response.data() + chip::INFO_ERASE_COUNTER;

@@ -7,7 +7,8 @@
 namespace solva_cli {
 
 // Sends the information command and prints the five lines. 0 after
-// printing, 4 when the command failed (nothing printed).
+// printing, 4 when the command got no answer or one with a nonzero status
+// (nothing printed).
 int PrintDeviceInfo(chip::HidInterfaceList devices);
 
 // Searches the chip, prints its information, closes every handle. 0, 1 (no

@@ -1,11 +1,40 @@
 #include "solva_cli/log_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "solva_cli/console_lines.h"
 
 namespace solva_cli {
+namespace {
+
+// write() as a file stream does it, except that a pipe whose reader has
+// gone fails the write with EPIPE instead of ending the process: a log that
+// cannot be written must not change how the run ends.
+ssize_t writeWithoutBrokenPipeSignal(int fd, const void* data, std::size_t size) {
+  sigset_t brokenPipe;
+  sigemptyset(&brokenPipe);
+  sigaddset(&brokenPipe, SIGPIPE);
+  sigset_t previousMask;
+  sigset_t pendingBefore;
+  pthread_sigmask(SIG_BLOCK, &brokenPipe, &previousMask);
+  sigpending(&pendingBefore);
+  const ssize_t written = ::write(fd, data, size);
+  const int writeErrno = errno;
+  if (written < 0 && writeErrno == EPIPE && !sigismember(&pendingBefore, SIGPIPE)) {
+    const timespec noWait{};
+    sigtimedwait(&brokenPipe, nullptr, &noWait);
+  }
+  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  errno = writeErrno;
+  return written;
+}
+
+}  // namespace
 
 CLogFile theLogFile;
 
@@ -18,27 +47,34 @@ bool CLogFile::LogfileOpen(const std::string& name) {
   }
   m_fileName = name;
   m_filePath = name;
-  if (m_file >= 0) {
-    m_failed = true;
-  } else {
-    // A successful open clears an earlier failure, as a file stream's does.
-    m_file = ::open(m_filePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    m_failed = m_file < 0;
-  }
+  Close();
+  m_file = ::open(m_filePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  m_openError = m_file < 0 ? errno : 0;
+  m_failed = m_file < 0;
+  m_writeError = 0;
   m_isOpen = true;
   return true;
 }
 
-void CLogFile::Append(const std::string& line) {
-  if (m_file < 0 || m_failed) return;
-  const ssize_t written = ::write(m_file, line.data(), line.size());
-  if (written != static_cast<ssize_t>(line.size())) m_failed = true;
+bool CLogFile::Append(const std::string& line) {
+  if (m_file < 0 || m_failed) return false;
+  const ssize_t written = writeWithoutBrokenPipeSignal(m_file, line.data(), line.size());
+  if (written == static_cast<ssize_t>(line.size())) return true;
+  m_writeError = written < 0 ? errno : ENOSPC;
+  m_failed = true;
+  return false;
 }
 
 void CLogFile::Close() {
   if (m_file < 0) return;
   if (::close(m_file) != 0) m_failed = true;
   m_file = -1;
+}
+
+void ReportUnusableLog(const CLogFile& log) {
+  if (!log.IsOpen() || log.OpenError() == 0) return;
+  PrintStandardError("solva_cli: cannot open the log file " + log.FilePath() + ": " +
+                     std::strerror(log.OpenError()) + "; no record will be written");
 }
 
 }  // namespace solva_cli

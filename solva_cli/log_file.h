@@ -16,13 +16,19 @@ class CLogFile {
   // Opens name for appending (created when missing, shared with other
   // processes). An empty name writes a red error line and returns false,
   // changing nothing. Otherwise returns true and marks the log open, also
-  // when the file could not be opened or one was open already (the stream
-  // is then failed and nothing reaches any file).
+  // when the file could not be opened (the stream is then failed, nothing
+  // reaches any file and OpenError tells why). A stream opened by an
+  // earlier call is closed first: the last name given names the log.
+  //
+  // The open never waits: a FIFO that no process reads is a file that
+  // cannot be opened, and writes to the stream never block either.
   bool LogfileOpen(const std::string& name);
 
   // Appends line with one write, so that lines of processes logging to the
-  // same file at once never interleave. Nothing on a failed or closed stream.
-  void Append(const std::string& line);
+  // same file at once never interleave. True when the whole line reached
+  // the file; false on a failed or closed stream and when the write fails
+  // (WriteError then tells why).
+  bool Append(const std::string& line);
 
   // Closes the stream when it is open; a close that fails marks it failed.
   void Close();
@@ -31,6 +37,11 @@ class CLogFile {
   bool Timestamp() const { return m_timestamp; }
   const std::string& FileName() const { return m_fileName; }
   const std::string& FilePath() const { return m_filePath; }
+  // The errno of the last open that failed, 0 after a successful one.
+  int OpenError() const { return m_openError; }
+  // The errno of the last write that failed (ENOSPC for a short one), 0
+  // while none did.
+  int WriteError() const { return m_writeError; }
 
  private:
   std::string m_fileName;
@@ -39,9 +50,16 @@ class CLogFile {
   bool m_failed = false;
   bool m_isOpen = false;
   bool m_timestamp = true;
+  int m_openError = 0;
+  int m_writeError = 0;
 };
 
 // The process's log file, closed at exit when still open.
 extern CLogFile theLogFile;
+
+// Tells on standard error, in one line naming the file, that the log named
+// with "-l" could not be opened, so that the records it should get are not
+// lost without a word. Nothing when it was opened.
+void ReportUnusableLog(const CLogFile& log);
 
 }  // namespace solva_cli

@@ -1,9 +1,11 @@
 #include "solva_cli/log_records.h"
 
-#include <array>
+#include <cstring>
 
 #include "chip/config_commands.h"
 #include "solva_cli/cli_options.h"
+#include "solva_cli/console_lines.h"
+#include "solva_cli/device_information.h"
 #include "solva_cli/log_file.h"
 #include "solva_cli/serial_number.h"
 
@@ -24,12 +26,15 @@ void WriteLogLine(const std::string& record) {
   if (theLogFile.Timestamp()) line = LogTimestamp(std::time(nullptr)) + ": ";
   line += record;
   line += "\n";
-  theLogFile.Append(line);
+  if (!theLogFile.Append(line) && theLogFile.WriteError() != 0) {
+    PrintStandardError("solva_cli: cannot write to the log file " + theLogFile.FilePath() + ": " +
+                       std::strerror(theLogFile.WriteError()) + "; the record of this run is lost");
+  }
 }
 
 std::string GetDeviceTag(chip::HidInterfaceList devices) {
-  std::array<std::uint8_t, chip::CONFIG_REPORT_SIZE> response{};
-  if (chip::solva_get_info(devices, response.data()) < 1) return "";
+  chip::ConfigResponse response{};
+  if (!ReadDeviceInformation(devices, response)) return "";
   return "SN=" + SerialText(response.data(), HexCase::Upper) + ";" +
          "REV=" + RevisionText(devices, HexCase::Upper);
 }

@@ -12,12 +12,13 @@ namespace solva_cli {
 std::string LogTimestamp(std::time_t when);
 
 // Appends the time stamp, ": ", the record and a line end to theLogFile,
-// when "-l" was given, the record is not empty and the log was opened.
+// when "-l" was given, the record is not empty and the log was opened. A
+// write that fails is told in one line on standard error.
 void WriteLogLine(const std::string& record);
 
 // "SN=" and the serial number as 8 upper-case hex digits, ";REV=" and the
 // version number as 4; empty when the chip does not answer the
-// information command.
+// information command or answers it with a nonzero status.
 std::string GetDeviceTag(chip::HidInterfaceList devices);
 
 // "CMD=erase;STATE=success;" tag ";"

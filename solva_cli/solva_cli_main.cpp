@@ -22,6 +22,7 @@ int SolvaCliMain(int argc, const char* const* argv) {
   CliOptions& options = theCliOptions;
   chip::Pin pin{};
   ParseArguments(argc, argv, options, pin, theLogFile);
+  ReportUnusableLog(theLogFile);
 
   if (options.help) {
     PrintUsage();

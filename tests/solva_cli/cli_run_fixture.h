@@ -20,7 +20,9 @@ inline const std::string kPinError =
 class CliRunTest : public testing::Test {
  protected:
   void chipState(const std::string& text) { cli_test::writeFile(state_, text); }
-  cli_test::CliRun run(const std::vector<std::string>& arguments) { return runCli(dir_, state_, arguments); }
+  cli_test::CliRun run(const std::vector<std::string>& arguments, const cli_test::Environment& environment = {}) {
+    return runCli(dir_, state_, arguments, environment);
+  }
   std::vector<chipsim::Report> received(std::size_t chip = 0) {
     return cli_test::reportsOf(cli_test::readState(state_), chip);
   }

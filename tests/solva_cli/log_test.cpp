@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -42,17 +48,17 @@ TEST(CLogFile, AppendsAndNeverTruncates) {
   EXPECT_EQ(readFile(path), "first\nsecond\n");
 }
 
-TEST(CLogFile, ASecondOpenFailsTheStream) {
+TEST(CLogFile, TheLastOpenNamesTheLog) {
   cli_test::ScratchDir dir;
   solva_cli::CLogFile log;
   log.LogfileOpen(dir.file("a.log"));
   EXPECT_TRUE(log.LogfileOpen(dir.file("b.log")));
   EXPECT_TRUE(log.IsOpen());
   EXPECT_EQ(log.FileName(), dir.file("b.log"));
-  log.Append("line\n");
+  EXPECT_TRUE(log.Append("line\n"));
   log.Close();
-  EXPECT_EQ(readFile(dir.file("a.log")), "");
-  EXPECT_FALSE(std::filesystem::exists(dir.file("b.log")));
+  EXPECT_EQ(readFile(dir.file("a.log")), "");  // created by its open, then left
+  EXPECT_EQ(readFile(dir.file("b.log")), "line\n");
 }
 
 TEST(CLogFile, AnOpenAfterAFailedOneWorks) {
@@ -71,10 +77,64 @@ TEST(CLogFile, AFolderThatDoesNotExistLosesTheLinesQuietly) {
   solva_cli::CLogFile log;
   testing::internal::CaptureStdout();
   EXPECT_TRUE(log.LogfileOpen(path));
-  log.Append("line\n");
+  EXPECT_FALSE(log.Append("line\n"));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_TRUE(log.IsOpen());
+  EXPECT_EQ(log.OpenError(), ENOENT);
+  EXPECT_EQ(log.WriteError(), 0);  // nothing was written: the open had failed
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(CLogFile, AFifoThatNoOneReadsCannotBeOpenedAndIsNotWaitedFor) {
+  cli_test::ScratchDir dir;
+  const std::string path = dir.file("log.fifo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  solva_cli::CLogFile log;
+  EXPECT_TRUE(log.LogfileOpen(path));
+  EXPECT_EQ(log.OpenError(), ENXIO);
+  EXPECT_FALSE(log.Append("line\n"));
+}
+
+// A FIFO log with a reader of the test's own; `full` fills the pipe first.
+class FifoLog : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    reader_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader_, 0);
+    ASSERT_TRUE(log_.LogfileOpen(path_));
+    ASSERT_EQ(log_.OpenError(), 0);
+  }
+  void TearDown() override {
+    if (reader_ >= 0) ::close(reader_);
+  }
+
+  cli_test::ScratchDir dir_;
+  std::string path_ = dir_.file("log.fifo");
+  int reader_ = -1;
+  solva_cli::CLogFile log_;
+};
+
+TEST_F(FifoLog, AFullPipeFailsTheWriteAtOnce) {
+  const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string block(4096, 'x');
+  while (::write(writer, block.data(), block.size()) > 0) {
+  }
+  ::close(writer);
+  EXPECT_FALSE(log_.Append("line\n"));
+  EXPECT_EQ(log_.WriteError(), EAGAIN);
+  EXPECT_FALSE(log_.Append("next\n"));  // the stream stays failed
+}
+
+TEST_F(FifoLog, AReaderThatWentAwayFailsTheWriteWithoutEndingTheProcess) {
+  ::close(reader_);
+  reader_ = -1;
+  EXPECT_FALSE(log_.Append("line\n"));
+  EXPECT_EQ(log_.WriteError(), EPIPE);
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_FALSE(sigismember(&pending, SIGPIPE));
 }
 
 TEST(LogRecords, TimestampIsDayMonthYearAndTime) {

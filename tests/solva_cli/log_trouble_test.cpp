@@ -1,0 +1,111 @@
+// A log named with "-l" that cannot be opened or written: the run ends as
+// it would without the log, and one line on standard error says so,
+// naming the file. With "-l" given twice the last value names the log.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+
+#include "cli_run_fixture.h"
+#include "special_files.h"
+
+namespace {
+
+using cli_test::CliRunTest;
+using cli_test::red;
+
+const char* const kPinText = "0123456789abcdef";
+const std::string kStamp = R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d: )";
+
+std::string cannotOpen(const std::string& path, int error) {
+  return "solva_cli: cannot open the log file " + path + ": " + std::strerror(error) +
+         "; no record will be written\n";
+}
+
+std::string cannotWrite(const std::string& path, int error) {
+  return "solva_cli: cannot write to the log file " + path + ": " + std::strerror(error) +
+         "; the record of this run is lost\n";
+}
+
+TEST_F(CliRunTest, AFifoLogThatNoOneReadsIsNotWaitedFor) {
+  chipState("chips = 1\n");
+  const std::string fifo = cli_test::makeFifo(dir_, "log.fifo");
+  ASSERT_FALSE(fifo.empty());
+  const cli_test::CliRun r = run({"-v", "-c", "-p", kPinText, "-l", fifo});
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Info: Erase Solvane\nSuccess: SOLVA successful erased.. Code=0x0000\n");
+  EXPECT_EQ(r.err, cannotOpen(fifo, ENXIO));
+  EXPECT_EQ(cli_test::readState(state_).chips[0].eraseCounter, 1);
+}
+
+TEST_F(CliRunTest, ALogThatCannotBeOpenedIsToldAlsoWhenTheRunFails) {
+  chipState("chips = 0\n");
+  const std::string log = dir_.file("missing/solva.log");
+  const cli_test::CliRun r = run({"-c", "-p", kPinText, "-l", log});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, red("Error: No SOLVA found on system", "0001"));
+  EXPECT_EQ(r.err, cannotOpen(log, ENOENT));
+}
+
+TEST_F(CliRunTest, ALogThatTakesNoMoreLosesTheRecordWithALine) {
+  chipState("chips = 1\n");
+  // A FIFO whose reader reads nothing and whose pipe is full.
+  const std::string fifo = cli_test::makeFifo(dir_, "full.fifo");
+  ASSERT_FALSE(fifo.empty());
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string block(4096, 'x');
+  while (::write(writer, block.data(), block.size()) > 0) {
+  }
+  const cli_test::CliRun r = run({"-c", "-p", kPinText, "-l", fifo});
+  ::close(writer);
+  ::close(reader);
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, cannotWrite(fifo, EAGAIN));
+}
+
+TEST_F(CliRunTest, AFullDiskLosesTheRecordWithALine) {
+  struct stat info {};
+  if (::stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode)) GTEST_SKIP() << "no /dev/full here";
+  chipState("chips = 1\n");
+  const cli_test::CliRun r = run({"-c", "-p", kPinText, "-l", "/dev/full"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, cannotWrite("/dev/full", ENOSPC));
+}
+
+TEST_F(CliRunTest, TheLastLogValueNamesTheLog) {
+  chipState("chips = 1\n[chip 0]\nserial = 0A1B2C3D\n");
+  const std::string first = dir_.file("first.log");
+  const std::string second = dir_.file("second.log");
+  const cli_test::CliRun r = run({"-l", first, "-c", "-l", second, "-p", kPinText});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(std::filesystem::exists(first));  // opened while the arguments were walked
+  EXPECT_EQ(cli_test::readFile(first), "");
+  EXPECT_TRUE(std::regex_match(cli_test::readFile(second),
+                               std::regex(kStamp + "CMD=erase;STATE=success;SN=0A1B2C3D;REV=1026;\n")))
+      << cli_test::readFile(second);
+}
+
+TEST_F(CliRunTest, AnUnusableFirstLogValueIsNotToldWhenTheLastOneWorks) {
+  chipState("chips = 1\n");
+  const std::string log = dir_.file("solva.log");
+  const cli_test::CliRun r = run({"-c", "-p", kPinText, "-l", dir_.file("missing/a.log"), log});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(cli_test::readFile(log), "");
+}
+
+}  // namespace
