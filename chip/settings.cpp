@@ -1,11 +1,11 @@
 #include "chip/settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "chip/hex_digits.h"
+#include "platform/file/bounded_read.h"
 
 namespace chip {
 namespace {
@@ -54,12 +54,8 @@ bool parsePin(const std::string& text, Pin& pin) {
 
 Settings load() {
   const std::string path = settings_path();
-  std::ifstream file(path);
-  if (!file) return Settings{};
-  std::stringstream text;
-  text << file.rdbuf();
   std::vector<std::string> errors;
-  Settings loaded = parse_settings(text.str(), errors);
+  Settings loaded = read_settings_file(path, errors);
   for (const auto& error : errors) std::cerr << path << ": " << error << '\n';
   return loaded;
 }
@@ -97,6 +93,16 @@ Settings parse_settings(const std::string& text, std::vector<std::string>& error
     if (!ok) errors.push_back(where + "invalid value for " + key + ": \"" + value + "\"");
   }
   return result;
+}
+
+Settings read_settings_file(const std::string& path, std::vector<std::string>& errors) {
+  const files::BoundedRead file = files::readRegularFile(path, MAX_SETTINGS_FILE_SIZE);
+  if (file.outcome == files::ReadOutcome::Missing) return Settings{};
+  if (file.outcome != files::ReadOutcome::Read) {
+    errors.push_back(files::readFailureText(file, MAX_SETTINGS_FILE_SIZE) + "; the built-in settings are used");
+    return Settings{};
+  }
+  return parse_settings(file.content, errors);
 }
 
 std::string settings_path() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,15 @@ struct Settings {
 // Parses settings text over the defaults; malformed lines are described in
 // `errors` and leave their setting at its default.
 Settings parse_settings(const std::string& text, std::vector<std::string>& errors);
+
+// A settings file larger than this is not read.
+inline constexpr std::size_t MAX_SETTINGS_FILE_SIZE = 64 * 1024;
+
+// The settings of the file at path: the defaults when it is missing; when it
+// cannot be read, is not a regular file (a FIFO, a device, a folder) or is
+// larger than MAX_SETTINGS_FILE_SIZE, the defaults and one text in
+// `errors`. The open never waits.
+Settings read_settings_file(const std::string& path, std::vector<std::string>& errors);
 
 // The process-wide settings, loaded once. Problems with the file are
 // reported once on stderr.

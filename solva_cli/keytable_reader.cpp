@@ -1,18 +1,15 @@
 #include "solva_cli/keytable_reader.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "chip/project_file.h"
+#include "platform/file/bounded_read.h"
 #include "solva_cli/console_lines.h"
 #include "solva_cli/exit_codes.h"
 #include "solva_cli/hex_text.h"
@@ -28,50 +25,55 @@ constexpr std::size_t kReadSize = 511;
 constexpr std::size_t kMaxImageLine = 2 * chip::CONFIG_BLOCK_SIZE;
 constexpr std::size_t kMinDataLines = chip::PROJECT_LINE_COUNT - 1;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// The bytes of a project file as a text-mode read gives them: carriage
+// return and line feed come as one line feed.
+class TextBytes {
+ public:
+  TextBytes(const std::uint8_t* bytes, std::size_t size) : m_at(bytes), m_end(bytes + size) {}
 
-// The next byte as a text-mode read gives it: carriage return and line feed
-// come as one line feed.
-int nextByte(std::FILE* file) {
-  const int c = std::getc(file);
-  if (c != '\r') return c;
-  const int next = std::getc(file);
-  if (next == '\n') return '\n';
-  if (next != EOF) std::ungetc(next, file);
-  return c;
-}
+  // The next byte, or -1 at the end.
+  int next() {
+    if (m_at == m_end) return -1;
+    const std::uint8_t c = *m_at++;
+    if (c == '\r' && m_at != m_end && *m_at == '\n') {
+      ++m_at;
+      return '\n';
+    }
+    return c;
+  }
+
+ private:
+  const std::uint8_t* m_at;
+  const std::uint8_t* m_end;
+};
 
 bool isCommentOrEmpty(const std::string& line) {
   return line.empty() || line[0] == '#' || line[0] == ':' || line[0] == ';';
 }
 
-// Reads the data lines of the file; stores the first maxLines, stops once
-// more than maxLines were met and returns the number met (-1 on a read
-// error).
-int readDataLines(std::FILE* file, std::vector<std::string>& lines, std::size_t maxLines) {
+// Reads the data lines of the text; stores the first maxLines, stops once
+// more than maxLines were met and returns the number met.
+std::size_t readDataLines(TextBytes text, std::vector<std::string>& lines, std::size_t maxLines) {
   std::size_t count = 0;
-  bool endOfFile = false;
-  while (!endOfFile && count <= maxLines) {
+  bool endOfText = false;
+  while (!endOfText && count <= maxLines) {
     std::string kept;
     std::size_t taken = 0;
     while (taken < kReadSize) {
-      const int c = nextByte(file);
-      if (c == EOF) {
-        endOfFile = true;
+      const int c = text.next();
+      if (c < 0) {
+        endOfText = true;
         break;
       }
       ++taken;
       if (c == '\n') break;  // a read ends after its line feed
       if (c != 0) kept += static_cast<char>(c);
     }
-    if (std::ferror(file)) return -1;
     if (taken == 0 || isCommentOrEmpty(kept)) continue;
     if (count < maxLines) lines.push_back(kept);
     ++count;
   }
-  return static_cast<int>(count);
+  return count;
 }
 
 // A header field of exactly 2 * size hex digits into field.
@@ -133,22 +135,23 @@ int convertLines(const std::vector<std::string>& lines, KeytableData& data) {
 
 }  // namespace
 
-int ReadKeytableFile(const std::string& path, KeytableData& data) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
-  if (!file) return CODE_FILE_NOT_FOUND;
-  struct stat info {};
-  if (::fstat(::fileno(file.get()), &info) != 0 || S_ISDIR(info.st_mode)) return CODE_FILE_NOT_FOUND;
-
+int ParseKeytableText(const std::uint8_t* bytes, std::size_t size, KeytableData& data) {
   std::vector<std::string> lines;
-  const int count = readDataLines(file.get(), lines, chip::PROJECT_LINE_COUNT);
-  file.reset();
-  if (count < 0) return CODE_FILE_NOT_FOUND;
-  if (static_cast<std::size_t>(count) < kMinDataLines) {
+  const std::size_t count = readDataLines(TextBytes(bytes, size), lines, chip::PROJECT_LINE_COUNT);
+  if (count < kMinDataLines) {
     PrintError("Error in .solva file.", CODE_FILE_CONTENT_ERROR);
     return CODE_FILE_CONTENT_ERROR;
   }
-  if (count > chip::PROJECT_LINE_COUNT) return CODE_FILE_CONTENT_ERROR;
+  if (count > static_cast<std::size_t>(chip::PROJECT_LINE_COUNT)) return CODE_FILE_CONTENT_ERROR;
   return convertLines(lines, data);
+}
+
+int ReadKeytableFile(const std::string& path, KeytableData& data) {
+  const files::BoundedRead file = files::readRegularFile(path, kMaxProjectFileSize);
+  if (file.outcome == files::ReadOutcome::TooLarge) return CODE_FILE_CONTENT_ERROR;
+  // A folder, a FIFO or a device holds no project: as a missing file.
+  if (file.outcome != files::ReadOutcome::Read) return CODE_FILE_NOT_FOUND;
+  return ParseKeytableText(reinterpret_cast<const std::uint8_t*>(file.content.data()), file.content.size(), data);
 }
 
 }  // namespace solva_cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,9 +24,17 @@ struct KeytableData {
   std::uint8_t debounceIndex = 0;            // line 255
 };
 
+// A project file larger than this cannot be valid; it is not read.
+inline constexpr std::size_t kMaxProjectFileSize = 1024 * 1024;
+
 // Reads the project file at path into data. 0 when data was filled, 8 when
-// the file cannot be opened, 256 when its content is not valid (only
-// "fewer than 255 data lines" writes a line of its own).
+// the file cannot be opened or read or is not a regular file, 256 when its
+// content is not valid or it is larger than kMaxProjectFileSize (only
+// "fewer than 255 data lines" writes a line of its own). Never waits for a
+// FIFO's writer.
 int ReadKeytableFile(const std::string& path, KeytableData& data);
+
+// The same rules on the file's bytes in memory: 0 or 256.
+int ParseKeytableText(const std::uint8_t* bytes, std::size_t size, KeytableData& data);
 
 }  // namespace solva_cli

@@ -1,6 +1,13 @@
 #include "chip/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "scratch_dir.h"
 
 namespace {
 
@@ -39,6 +46,43 @@ TEST(Settings, MalformedLinesAreReportedAndKeepTheDefault) {
     EXPECT_EQ(errors.size(), 1u) << line;
     EXPECT_EQ(s.pairA.vendorId, 0x1209) << line;
     EXPECT_EQ(s.defaultPin[0], 0x3A) << line;
+  }
+}
+
+class SettingsFile : public testing::Test {
+ protected:
+  std::string path(const std::string& name) const { return scratch_.file(name); }
+
+  solva_test::ScratchDir scratch_;
+};
+
+TEST_F(SettingsFile, AMissingFileGivesTheDefaultsSilently) {
+  std::vector<std::string> errors;
+  const chip::Settings s = chip::read_settings_file(path("none.conf"), errors);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(s.pairA.productId, 0x0001);
+}
+
+TEST_F(SettingsFile, AFileIsReadUpToItsBound) {
+  const std::string line = "pair_a = abcd:0001\n";
+  std::ofstream(path("a.conf")) << line << std::string(chip::MAX_SETTINGS_FILE_SIZE - line.size(), '\n');
+  std::vector<std::string> errors;
+  EXPECT_EQ(chip::read_settings_file(path("a.conf"), errors).pairA.vendorId, 0xABCD);
+  EXPECT_TRUE(errors.empty());
+
+  std::ofstream(path("a.conf"), std::ios::app) << "\n";
+  EXPECT_EQ(chip::read_settings_file(path("a.conf"), errors).pairA.vendorId, 0x1209);
+  EXPECT_EQ(errors, std::vector<std::string>{"is larger than 65536 bytes; the built-in settings are used"});
+}
+
+TEST_F(SettingsFile, WhatIsNotARegularFileGivesTheDefaultsAndOneError) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(path("folder"));
+  for (const std::string& p : {path("fifo"), path("folder"), std::string("/dev/zero")}) {
+    std::vector<std::string> errors;
+    const chip::Settings s = chip::read_settings_file(p, errors);
+    EXPECT_EQ(errors, std::vector<std::string>{"is not a regular file; the built-in settings are used"}) << p;
+    EXPECT_EQ(s.defaultPin[0], 0x3A) << p;
   }
 }
 
