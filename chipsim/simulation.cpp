@@ -12,6 +12,7 @@ namespace {
 // Room for a whole-image transfer and its neighbours before the record of
 // received reports has to grow.
 constexpr std::size_t kReceivedReserve = 1024;
+static_assert(kReceivedReserve <= 2 * kReceivedKept);
 
 }  // namespace
 
@@ -38,7 +39,7 @@ Simulation::Simulation(State state) { reset(std::move(state)); }
 
 void Simulation::reset(State state) {
   state_ = std::move(state);
-  state_.received.reserve(std::max(kReceivedReserve, state_.received.size() * 2));
+  state_.received.reserve(std::max(kReceivedReserve, std::min(state_.received.size() * 2, 2 * kReceivedKept + 1)));
   inputs_.assign(state_.chips.size(), InputQueue{});
   changed_ = false;
 }
@@ -68,6 +69,9 @@ bool Simulation::write(std::size_t chipIndex, std::size_t interface, const std::
   record.chip = chipIndex;
   record.interface = interface;
   std::copy_n(report, kReportSize, record.report.begin());
+  // The record keeps up to twice what a state file keeps, so that old
+  // reports leave it in batches and not one at every write.
+  if (state_.received.size() > 2 * kReceivedKept) dropOldReceived(state_);
   if (!isConfigInterface(chipIndex, interface)) return true;
 
   Report answer;

@@ -31,6 +31,9 @@ class Simulation {
   std::size_t chipCount() const { return state_.chips.size(); }
   Chip& chip(std::size_t index) { return state_.chips.at(index); }
   const Chip& chip(std::size_t index) const { return state_.chips.at(index); }
+  // The reports the chips received, oldest first. Once there are more than
+  // twice kReceivedKept, the oldest leave down to kReceivedKept and are
+  // counted in state().receivedDropped.
   const std::vector<ReceivedReport>& received() const { return state_.received; }
 
   // Replaces the whole state (a reload); input not yet read is dropped.

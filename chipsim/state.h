@@ -34,13 +34,23 @@ struct ReceivedReport {
   bool operator==(const ReceivedReport&) const = default;
 };
 
+// The received reports a state file keeps: the most recent ones, enough
+// for several whole programming runs (about 260 reports each). Older ones
+// are dropped and only counted.
+inline constexpr std::size_t kReceivedKept = 2048;
+// The dropped count stops here (19 decimal digits).
+inline constexpr std::uint64_t kMaxDroppedCount = 9'999'999'999'999'999'999ull;
+
 // Everything the state file holds.
 struct State {
   // The PIN an erase leaves.
   Pin defaultPin = kDefaultPin;
   std::vector<OtherDevice> devices;
   std::vector<Chip> chips;
+  // Oldest first.
   std::vector<ReceivedReport> received;
+  // Received reports dropped before the oldest one in `received`.
+  std::uint64_t receivedDropped = 0;
 
   bool operator==(const State&) const = default;
 };
@@ -50,5 +60,9 @@ Chip numberedChip(std::size_t index);
 
 // The state a missing state file is created with: chip 0 on pair A.
 State defaultState();
+
+// Drops the oldest received reports beyond the newest `keep`, adding them to
+// the dropped count.
+void dropOldReceived(State& state, std::size_t keep = kReceivedKept);
 
 }  // namespace chipsim

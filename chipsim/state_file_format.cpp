@@ -1,4 +1,5 @@
 // Writing a State as state-file text.
+#include <algorithm>
 #include <sstream>
 
 #include "chipsim/hex_text.h"
@@ -84,8 +85,13 @@ std::string formatStateText(const State& state) {
       << "devices = " << state.devices.size() << "\n";
   for (std::size_t d = 0; d < state.devices.size(); ++d) formatDevice(out, d, state.devices[d]);
   for (std::size_t c = 0; c < state.chips.size(); ++c) formatChip(out, c, state.chips[c]);
+  // Only the newest kReceivedKept reports; the older ones are counted.
+  const std::size_t first = state.received.size() > kReceivedKept ? state.received.size() - kReceivedKept : 0;
+  const std::uint64_t dropped = std::min<std::uint64_t>(kMaxDroppedCount, state.receivedDropped + first);
   out << "\n[received]\n";
-  for (const ReceivedReport& report : state.received) {
+  if (dropped > 0) out << "dropped = " << dropped << "\n";
+  for (std::size_t r = first; r < state.received.size(); ++r) {
+    const ReceivedReport& report = state.received[r];
     out << "received = " << report.chip << " " << report.interface << " "
         << hex(report.report) << "\n";
   }

@@ -70,6 +70,18 @@ bool keySet(std::string_view value, KeySet& out) {
   return true;
 }
 
+// A decimal count of 1 to 19 digits, at most kMaxDroppedCount.
+bool droppedCount(std::string_view value, std::uint64_t& out) {
+  if (value.empty() || value.size() > 19) return false;
+  std::uint64_t count = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return false;
+    count = count * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  out = count;
+  return true;
+}
+
 // "no_answer report 5", "no_write command 3", "status 4 block 12".
 bool fault(std::string_view value, Fault& out) {
   const auto w = words(value);
@@ -106,6 +118,7 @@ class Parser {
       parseLine(trim(std::string_view(text).substr(start, end - start)));
       start = end + 1;
     }
+    dropOldReceived(result_.state);
     return std::move(result_);
   }
 
@@ -277,10 +290,11 @@ class Parser {
     return true;
   }
 
-  // "received = <chip> <interface> <130 hex digits>".
+  // "received = <chip> <interface> <130 hex digits>", "dropped = <count>".
   bool receivedKey(const std::vector<std::string_view>& key, std::string_view value, bool& known) {
-    known = key.size() == 1 && key[0] == "received";
+    known = key.size() == 1 && (key[0] == "received" || key[0] == "dropped");
     if (!known) return true;
+    if (key[0] == "dropped") return droppedCount(value, result_.state.receivedDropped);
     const auto w = words(value);
     std::uint32_t chip = 0;
     std::uint32_t interface = 0;

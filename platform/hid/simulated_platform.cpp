@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "chipsim/state_file.h"
+#include "chipsim/state_file_lock.h"
 #include "platform/hid/backends.h"
 #include "platform/hid/simulated_listing.h"
 
@@ -24,33 +25,30 @@ class SimulatedPlatform final : public Platform {
   // `stateFile` empty: no file is loaded or saved.
   SimulatedPlatform(std::shared_ptr<chipsim::Simulation> simulation, std::string stateFile)
       : sim_(std::move(simulation)), stateFile_(std::move(stateFile)) {
-    if (!stateFile_.empty()) reload();
+    // Shows the file's state (creating a missing file) from the start.
+    beginOperation(true);
+    endOperation();
   }
 
-  ~SimulatedPlatform() override { save(); }
+  ~SimulatedPlatform() override { endOperation(); }
 
+  // Listing with no handle open starts a device operation: the file is read
+  // as it is now. A listing that shows nothing ends it again.
   std::vector<std::string> listInterfaces() override {
-    if (!stateFile_.empty() && handles_.empty()) reload();
+    if (handles_.empty()) beginOperation(true);
     std::vector<std::string> paths;
     for (auto& entry : listSimulatedInterfaces(sim_->state())) paths.push_back(std::move(entry.path));
+    if (paths.empty() && handles_.empty()) endOperation();
     return paths;
   }
 
   Handle open(const std::string& path, Access access, OpenFlags flags) override {
-    for (const SimulatedInterface& entry : listSimulatedInterfaces(sim_->state())) {
-      if (entry.path != path) continue;
-      const chipsim::OpenMode mode = openMode(entry);
-      if (mode == chipsim::OpenMode::None ||
-          (mode == chipsim::OpenMode::QueryOnly && access == Access::ReadWrite)) {
-        error_ = EACCES;
-        return kInvalidHandle;
-      }
-      const Handle handle = next_++;
-      handles_.emplace(handle, OpenHandle{entry, access, flags});
-      return handle;
-    }
-    error_ = ENOENT;
-    return kInvalidHandle;
+    // A first open after an operation ended (its last handle closed) starts
+    // the next one.
+    if (handles_.empty()) beginOperation(false);
+    const Handle handle = openListed(path, access, flags);
+    if (handles_.empty()) endOperation();
+    return handle;
   }
 
   bool getAttributes(Handle handle, Attributes& out) override {
@@ -139,7 +137,7 @@ class SimulatedPlatform final : public Platform {
 
   bool close(Handle handle) override {
     if (handles_.erase(handle) == 0) return fail(EBADF);
-    if (handles_.empty()) save();
+    if (handles_.empty()) endOperation();
     return true;
   }
 
@@ -178,33 +176,81 @@ class SimulatedPlatform final : public Platform {
     return false;
   }
 
-  // Takes the file's current state. A file that cannot be read leaves a
-  // simulation without chips or devices, and is not written over until it
-  // reads again.
-  void reload() {
-    chipsim::State state;
-    std::string error;
-    fileReadable_ = chipsim::loadStateFile(stateFile_, state, error);
-    if (!fileReadable_) {
-      std::cerr << "solva: simulated HID state file: " << error << "\n";
-      state = chipsim::State{};
+  Handle openListed(const std::string& path, Access access, OpenFlags flags) {
+    for (const SimulatedInterface& entry : listSimulatedInterfaces(sim_->state())) {
+      if (entry.path != path) continue;
+      const chipsim::OpenMode mode = openMode(entry);
+      if (mode == chipsim::OpenMode::None ||
+          (mode == chipsim::OpenMode::QueryOnly && access == Access::ReadWrite)) {
+        error_ = EACCES;
+        return kInvalidHandle;
+      }
+      const Handle handle = next_++;
+      handles_.emplace(handle, OpenHandle{entry, access, flags});
+      return handle;
     }
+    error_ = ENOENT;
+    return kInvalidHandle;
+  }
+
+  // A device operation runs from the read of the state file to its write,
+  // holding the file's lock all the while, so that programs sharing the
+  // file take turns and every update lands on the state the previous one
+  // left. `reread`: read the file again also when the lock is held already
+  // (a listing always shows the file as it is).
+  void beginOperation(bool reread) {
+    if (stateFile_.empty()) return;
+    if (lock_.held() && !reread) return;
+    std::string error;
+    if (!lock_.lock(stateFile_, error)) {
+      unreadable(error);
+      return;
+    }
+    chipsim::State state;
+    if (!chipsim::loadStateFile(stateFile_, state, error)) {
+      unreadable(error);
+      return;
+    }
+    fileReadable_ = true;
+    reported_.clear();
     sim_->reset(std::move(state));
   }
 
-  void save() {
-    if (stateFile_.empty() || !fileReadable_ || !sim_->changed()) return;
-    std::string error;
-    if (chipsim::saveStateFile(stateFile_, sim_->state(), error)) {
-      sim_->markSaved();
-    } else {
-      std::cerr << "solva: simulated HID state file: " << error << "\n";
+  // Writes what changed back (only over a file that was read) and gives the
+  // lock up.
+  void endOperation() {
+    if (stateFile_.empty()) return;
+    if (fileReadable_ && sim_->changed()) {
+      std::string error;
+      if (chipsim::saveStateFile(stateFile_, sim_->state(), error)) {
+        sim_->markSaved();
+      } else {
+        report(error);
+      }
     }
+    lock_.unlock();
+  }
+
+  // A file that cannot be read leaves a simulation without chips or
+  // devices, and is not written over until it reads again.
+  void unreadable(const std::string& error) {
+    report(error);
+    fileReadable_ = false;
+    sim_->reset(chipsim::State{});
+  }
+
+  // Each trouble once, not again at every listing that meets it.
+  void report(const std::string& error) {
+    if (error == reported_) return;
+    reported_ = error;
+    std::cerr << "solva: simulated HID state file: " << error << "\n";
   }
 
   std::shared_ptr<chipsim::Simulation> sim_;
   std::string stateFile_;
+  chipsim::StateFileLock lock_;
   bool fileReadable_ = true;
+  std::string reported_;
   std::unordered_map<Handle, OpenHandle> handles_;
   Handle next_ = 1;
   int error_ = 0;

@@ -59,6 +59,7 @@ chipsim::State richState() {
   report.interface = 5;
   for (std::size_t i = 0; i < 65; ++i) report.report[i] = static_cast<std::uint8_t>(i * 3);
   state.received = {report, chipsim::ReceivedReport{}};
+  state.receivedDropped = 12345678901234567ull;
   return state;
 }
 
@@ -189,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"[chip 0]\n\nmatrix\n", "line 3:"},               // no "="
                       BadLine{"[chips 0]\n", "line 1:"},
                       BadLine{"[received]\nreceived = 0 2 00\n", "line 2:"},
-                      BadLine{"[received]\nreceived = 1 2 " + std::string(130, '0') + "\n", "line 2:"}));
+                      BadLine{"[received]\nreceived = 1 2 " + std::string(130, '0') + "\n", "line 2:"},
+                      BadLine{"[received]\ndropped = -1\n", "line 2:"},
+                      BadLine{"[received]\ndropped = 12345678901234567890\n", "line 2:"},  // 20 digits
+                      BadLine{"[received]\ndropped =\n", "line 2:"},
+                      BadLine{"dropped = 1\n", "line 1:"}));                   // only in [received]
 
 class StateFileOnDisk : public ::testing::Test {
  protected:

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "chipsim/state_file.h"
@@ -43,6 +46,15 @@ class SimulatedStateFile : public ::testing::Test {
     auto parsed = chipsim::parseStateText(content());
     EXPECT_TRUE(parsed.errors.empty());
     return parsed.state;
+  }
+
+  // Whether another program could take the state file's lock now.
+  bool lockIsFree() const {
+    const int fd = ::open((file.string() + ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;  // no lock file: nobody holds it
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
   }
 
   // Sends one erase through a write handle, leaving the handle open.
@@ -132,6 +144,56 @@ TEST_F(SimulatedStateFile, MatrixReportsSentLeaveTheFile) {
   const chipsim::State state = stored();
   ASSERT_EQ(state.chips[0].matrixReports.size(), 1u);
   EXPECT_EQ(state.chips[0].matrixReports[0], chipsim::KeySet{2});
+}
+
+TEST_F(SimulatedStateFile, TheLockIsHeldFromTheReadToTheWrite) {
+  auto platform = hid::makeSimulatedPlatform(file.string());
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".lock"));
+  EXPECT_TRUE(lockIsFree());
+  ASSERT_EQ(platform->listInterfaces().size(), 6u);
+  EXPECT_FALSE(lockIsFree());  // the search that follows the listing runs in the turn
+  const hid::Handle reader = platform->open("sim:chip0/if2", Access::ReadWrite, OpenFlags::Overlapped);
+  const hid::Handle writer = sendErase(*platform);
+  ASSERT_TRUE(platform->close(writer));
+  EXPECT_FALSE(lockIsFree());
+  ASSERT_TRUE(platform->close(reader));
+  EXPECT_TRUE(lockIsFree());
+  EXPECT_EQ(stored().chips[0].eraseCounter, 1);
+
+  // A first open after that starts the next turn on the file as it is then.
+  put("[chip 0]\nerase_counter = 10\n");
+  const hid::Handle again = sendErase(*platform);
+  EXPECT_FALSE(lockIsFree());
+  ASSERT_TRUE(platform->close(again));
+  EXPECT_TRUE(lockIsFree());
+  EXPECT_EQ(stored().chips[0].eraseCounter, 11);
+}
+
+TEST_F(SimulatedStateFile, AListingOfNothingOrAFailedOpenEndsTheTurn) {
+  put("chips = 0\n");
+  auto platform = hid::makeSimulatedPlatform(file.string());
+  EXPECT_TRUE(platform->listInterfaces().empty());
+  EXPECT_TRUE(lockIsFree());
+
+  put("[chip 0]\ninterface 0 open = none\n");
+  ASSERT_EQ(platform->listInterfaces().size(), 6u);
+  EXPECT_EQ(platform->open("sim:chip0/if0", Access::ReadWrite, OpenFlags::None), hid::kInvalidHandle);
+  EXPECT_TRUE(lockIsFree());
+}
+
+TEST_F(SimulatedStateFile, AFolderIsNoStateFileAndIsToldOnce) {
+  std::filesystem::create_directory(file);
+  testing::internal::CaptureStderr();
+  {
+    auto platform = hid::makeSimulatedPlatform(file.string());
+    EXPECT_TRUE(platform->listInterfaces().empty());
+    EXPECT_TRUE(platform->listInterfaces().empty());
+    EXPECT_EQ(platform->open("sim:chip0/if2", Access::ReadWrite, OpenFlags::None), hid::kInvalidHandle);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "solva: simulated HID state file: " + file.string() + " is not a regular file\n");
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".lock"));
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// The turn of one program at a state file that several programs share.
+#pragma once
+
+#include <string>
+
+namespace chipsim {
+
+// An exclusive lock on a state file, held from the read at the start of a
+// device operation to the write at its end, so that two programs working
+// on one file take turns and neither's update is lost.
+//
+// Every save replaces the state file by renaming a new file over it, so a
+// lock on the state file itself would be left on the old file. The lock is
+// therefore taken on a file of its own beside it, "<state file>.lock"
+// (after symbolic links), which is created when missing and never removed
+// or written.
+class StateFileLock {
+ public:
+  StateFileLock() = default;
+  ~StateFileLock() { unlock(); }
+  StateFileLock(const StateFileLock&) = delete;
+  StateFileLock& operator=(const StateFileLock&) = delete;
+
+  // Waits until this program has the lock of the state file at `path`.
+  // False, with the reason in `error`, when something other than a regular
+  // file is at `path` (then no lock file is created) or the lock file cannot
+  // be opened or locked.
+  bool lock(const std::string& path, std::string& error);
+  // Gives the lock up; nothing when it is not held.
+  void unlock();
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace chipsim
