@@ -87,8 +87,8 @@ inline std::vector<PcKey> CaptureKeys() {
 inline void PressPcKey(QWidget* target, const PcKey& key, bool autoRepeat = false) {
   uitest::SendKey(target, QEvent::KeyPress, key.qtKey, key.evdev, key.mods, QString::fromUtf8(key.text), autoRepeat);
 }
-inline void ReleasePcKey(QWidget* target, const PcKey& key) {
-  uitest::SendKey(target, QEvent::KeyRelease, key.qtKey, key.evdev, key.mods, QString::fromUtf8(key.text));
+inline void ReleasePcKey(QWidget* target, const PcKey& key, bool autoRepeat = false) {
+  uitest::SendKey(target, QEvent::KeyRelease, key.qtKey, key.evdev, key.mods, QString::fromUtf8(key.text), autoRepeat);
 }
 inline void TapPcKey(QWidget* target, const PcKey& key) {
   PressPcKey(target, key);

@@ -106,9 +106,13 @@ TEST_F(MacroTyping, ASpaceAtSlotThirtyAlsoPressesTheFocusedSlotButton) {
 TEST_F(MacroTyping, AHeldKeyFillsOneSlot) {
   int curSlot = -1;
   Run([&](CMacroDlg& d) {
+    // X gives a held key's auto-repeat as marked release and press pairs.
     QWidget* target = FocusOf(d);
     edtest::PressPcKey(target, edtest::kA);
-    for (int i = 0; i < 5; ++i) edtest::PressPcKey(target, edtest::kA, true);  // auto-repeat
+    for (int i = 0; i < 5; ++i) {
+      edtest::ReleasePcKey(target, edtest::kA, true);
+      edtest::PressPcKey(target, edtest::kA, true);
+    }
     edtest::ReleasePcKey(target, edtest::kA);
     curSlot = d.m_nCurSlot;
   });
