@@ -1,17 +1,30 @@
 #include "platform/ui/combo_box.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
+#include "platform/ui/key_routing.h"
 #include "platform/ui/native_window.h"
 
 namespace ui {
 namespace {
 
+// While its list is open, the control keeps the focus as far as the window
+// layer goes: the keys Qt gives the list are the control's key messages, offered
+// to PreTranslateMessage from the control up through its dialogs, and reach the
+// list as the control's default handling.
 class ComboBoxWindow final : public NativeWnd<QComboBox> {
  public:
   ComboBoxWindow() {
     QObject::connect(this, &QComboBox::activated, this, [this](int) { NotifyParent(*this, CBN_SELCHANGE); });
+    // Installed after the list's own filter, so it sees the keys first.
+    view()->installEventFilter(this);
+  }
+  bool WantsDialogKey(UINT vk) const override {
+    return view()->isVisible() && (vk == VK_RETURN || vk == VK_ESCAPE);
   }
   // The control is as high as one line; the rectangle's height is the list's.
   void Place(const QRect& rect) override {
@@ -27,6 +40,44 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
     }
     QComboBox::keyPressEvent(event);
   }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != view() || m_forwarding) return NativeWnd<QComboBox>::eventFilter(watched, event);
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        // No shortcut takes a key from the open list; the key press follows.
+        event->accept();
+        return true;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        RouteKeyEvent(*this, key, [this, key] { ForwardToList(key); });
+        return true;
+      }
+      default:
+        return NativeWnd<QComboBox>::eventFilter(watched, event);
+    }
+  }
+
+ private:
+  // The list's own handling of a key, in Qt's order: the shortcut check (where
+  // the list closes on F4, Alt+Down and Enter), then the key event itself.
+  void ForwardToList(QKeyEvent* event) {
+    QPointer<QAbstractItemView> list = view();
+    m_forwarding = true;
+    if (event->type() == QEvent::KeyPress && list->isVisible()) {
+      QKeyEvent check(QEvent::ShortcutOverride, event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
+                      event->isAutoRepeat(), event->count());
+      check.setAccepted(false);
+      QCoreApplication::sendEvent(list, &check);
+      if (list && !list->isVisible()) list = nullptr;  // the list acted on the key and closed
+    }
+    if (list) QCoreApplication::sendEvent(list, event);
+    m_forwarding = false;
+  }
+
+  bool m_forwarding = false;
 };
 
 }  // namespace

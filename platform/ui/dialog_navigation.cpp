@@ -22,6 +22,16 @@ QWidget* ControlHolding(QWidget* dialog, QWidget* widget) {
   return widget;
 }
 
+// The key of a character the dialog manager acts on (Tab, Enter, Esc); 0 for others.
+UINT VkOfDialogChar(WPARAM c) {
+  switch (c) {
+    case 9: return VK_TAB;
+    case 13: return VK_RETURN;
+    case 27: return VK_ESCAPE;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) {
@@ -43,6 +53,8 @@ BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) {
     next = (it + 1 == stops.end()) ? stops.front() : *(it + 1);
   else
     next = (it == stops.begin()) ? stops.back() : *(it - 1);
+  // A list open in the control that loses the focus closes.
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   next->setFocus(Qt::TabFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(next)) edit->selectAll();
   return TRUE;
@@ -64,7 +76,10 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
   const Qt::KeyboardModifiers mods = ui::CurrentKeyModifiers();
   const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier));
   ui::NativeLink* focus = ui::NativeLink::FromHandle(msg->hwnd);
-  if (msg->message == WM_KEYDOWN && plain) {
+  const bool controlWants = focus && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) &&
+                            focus->WantsDialogKey(msg->message == WM_CHAR ? VkOfDialogChar(msg->wParam)
+                                                                          : static_cast<UINT>(msg->wParam));
+  if (msg->message == WM_KEYDOWN && plain && !controlWants) {
     switch (msg->wParam) {
       case VK_TAB:
         MoveFocusToNextTabStop(focus ? focus->Widget() : nullptr, !(mods & Qt::ShiftModifier));
@@ -97,7 +112,7 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
   }
   // The characters of those keys are taken too; everything else goes on to the
   // focused control.
-  if (msg->message == WM_CHAR && (msg->wParam == 9 || msg->wParam == 13 || msg->wParam == 27)) return TRUE;
+  if (msg->message == WM_CHAR && VkOfDialogChar(msg->wParam) && !controlWants) return TRUE;
   ui::DispatchCurrentKeyMessage();
   return TRUE;
 }

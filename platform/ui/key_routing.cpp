@@ -57,6 +57,17 @@ Qt::KeyboardModifiers CurrentKeyModifiers() {
 }
 
 bool RouteKeyEvent(NativeLink& target, QKeyEvent* event) {
+  // Qt's Tab focus chain is left out: moving the focus is the dialog manager's part.
+  const bool tabPress = event->type() == QEvent::KeyPress && IsTabKey(event->key());
+  return RouteKeyEvent(target, event, [&target, event, tabPress] {
+    if (tabPress)
+      target.BaseKeyPress(event);
+    else
+      target.BaseEvent(event);
+  });
+}
+
+bool RouteKeyEvent(NativeLink& target, QKeyEvent* event, const std::function<void()>& native) {
   // The previous key state, and the release half of an auto-repeat dropped.
   const bool press = event->type() == QEvent::KeyPress;
   const unsigned nativeScan = event->nativeScanCode();
@@ -89,16 +100,12 @@ bool RouteKeyEvent(NativeLink& target, QKeyEvent* event) {
   msg.lParam = KeyMessageLParam(scan, altDown && system, wasDown, !press);
 
   // The widget's own handling of the key, run at most once, when the message
-  // reaches the window class's default handling. Qt's Tab focus chain is left
-  // out: moving the focus is the dialog manager's part.
+  // reaches the window class's default handling.
   bool nativeRan = false;
   auto runNative = [&] {
     if (nativeRan || !alive) return;
     nativeRan = true;
-    if (press && IsTabKey(key))
-      target.BaseKeyPress(event);
-    else
-      target.BaseEvent(event);
+    native();
   };
 
   const std::vector<UINT> chars = press && !system ? CharCodesFromKey(key, mods, event->text())

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <Qt>
+#include <functional>
 
 class QKeyEvent;
 
@@ -17,6 +18,12 @@ class NativeLink;
 // Routes a key event that Qt delivers to `target`. Always takes the event: a key
 // never travels on to the parent widgets as Qt would pass it.
 bool RouteKeyEvent(NativeLink& target, QKeyEvent* event);
+
+// Routes a key event that Qt delivers to a part of `target` that is no window of
+// the layer (the open list of a drop-down list): the key messages are the
+// target's, and `native` is that part's own handling of the event, run when a
+// message reaches the window class's default handling.
+bool RouteKeyEvent(NativeLink& target, QKeyEvent* event, const std::function<void()>& native);
 
 // Called by a PreTranslateMessage that returns TRUE because it sent the message
 // to its window itself (the dialog manager does that with every key it does not

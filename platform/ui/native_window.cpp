@@ -120,6 +120,8 @@ LRESULT NativeLink::ClassProc(UINT message, WPARAM wParam, LPARAM) {
   return 0;
 }
 
+bool NativeLink::WantsDialogKey(UINT) const { return false; }
+
 void NativeLink::Place(const QRect& rect) {
   m_widget->setGeometry(rect);
   GeometryChanged();

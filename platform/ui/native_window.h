@@ -60,6 +60,10 @@ class NativeLink {
   // (a drop-down list's rectangle includes its list).
   virtual void Place(const QRect& rect);
 
+  // True when the control keeps a key from the dialog manager and acts on it
+  // itself (an open drop-down list takes Enter and Esc).
+  virtual bool WantsDialogKey(UINT vk) const;
+
   // Window text as the window class keeps it.
   virtual void SetText(const QString& text);
   virtual QString Text() const;

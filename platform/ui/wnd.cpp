@@ -191,7 +191,13 @@ CWnd* CWnd::SetFocus() {
   return previous;
 }
 
-CWnd* CWnd::GetFocus() { return FromWidget(QApplication::focusWidget()); }
+CWnd* CWnd::GetFocus() {
+  // The window that holds Qt's focus widget (a control's own part, such as the
+  // open list of a drop-down list, belongs to the control).
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (CWnd* wnd = FromWidget(w)) return wnd;
+  return nullptr;
+}
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   QWidget* widget = GetWidget();
