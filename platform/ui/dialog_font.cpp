@@ -80,11 +80,15 @@ QFont ResolveFont(const QString& faceName, qreal points) {
 }
 
 bool TextFitsControl(const DialogItem& item, const QFont& font) {
+  const CRect r = MapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy));
+  return TextFitsSize(item, QSize(r.Width(), r.Height()), font);
+}
+
+bool TextFitsSize(const DialogItem& item, const QSize& pixels, const QFont& font) {
   if (item.text.isEmpty()) return true;
   if (item.controlClass != ControlClass::Button && item.controlClass != ControlClass::Static) return true;
   if (item.controlClass == ControlClass::Static && (item.style & SS_TYPEMASK) > SS_RIGHT) return true;  // pictures
-  const CRect r = MapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy));
-  const QRect room = TextRoom(item, QRect(0, 0, r.Width(), r.Height()));
+  const QRect room = TextRoom(item, QRect(QPoint(0, 0), pixels));
   const QSizeF size = TextSize(item, font, room);
   return size.width() <= room.width() && size.height() <= room.height();
 }

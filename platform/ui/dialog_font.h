@@ -29,6 +29,9 @@ QFont ResolveFont(const QString& faceName, qreal points);
 // a check box's beside its indicator on one line, a static's wrapped at words
 // within its rectangle. Items of other classes, and empty texts, fit.
 bool TextFitsControl(const DialogItem& item, const QFont& font);
+// The same for a control placed in pixels (controls a window creates itself):
+// item gives the class, style and text, `pixels` the control's size.
+bool TextFitsSize(const DialogItem& item, const QSize& pixels, const QFont& font);
 
 // TextFitsControl for every item in the template's font; each misfit is
 // described in misfits when it is given ("1006 \"L CTRL\": 38 x 12 in 37 x 16").

@@ -57,6 +57,19 @@ TEST(DialogFont, TextFitsItsControlOrNot) {
   EXPECT_TRUE(ui::TextFitsControl(ui::EditText(1001, 0, 0, 1, 1), font));  // no text of its own
 }
 
+// Controls a window places itself in pixels: 25 pixels hold four characters.
+TEST(DialogFont, TextFitsASizeInPixels) {
+  const QFont font = ui::ResolveFont(QStringLiteral("MS Shell Dlg"), 8);
+  const ui::DialogItem label = ui::LeftText(0, QStringLiteral("Y:23"), 0, 0, 0, 0, SS_CENTER);
+  EXPECT_TRUE(ui::TextFitsSize(label, QSize(25, 60), font));
+  EXPECT_TRUE(ui::TextFitsSize(label, QSize(60, 25), font));
+  EXPECT_FALSE(ui::TextFitsSize(label, QSize(12, 12), font));  // wrapped to lines that do not fit
+  EXPECT_FALSE(ui::TextFitsSize(label, QSize(60, 8), font));   // one line is higher than 8 pixels
+  const ui::DialogItem button = ui::PushButton(IDOK, QStringLiteral("Cancel"), 0, 0, 0, 0);
+  EXPECT_TRUE(ui::TextFitsSize(button, QSize(75, 23), font));
+  EXPECT_FALSE(ui::TextFitsSize(button, QSize(36, 23), font));
+}
+
 TEST(DialogFont, TemplateCheckNamesTheMisfits) {
   ui::DialogTemplate t = uitest::HostTemplate({
       ui::LeftText(0xFFFF, QStringLiteral("Modifier:"), 10, 36, 29, 8),
