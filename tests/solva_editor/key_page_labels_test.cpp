@@ -124,3 +124,32 @@ TEST_F(KeyPagesTest, KeyIndexesOutsideTheGridAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// The darkest caption pixel of a key as it is painted.
+QRgb InkOf(const CCustomButton& key) {
+  const QImage image = key.RenderImage(60, 60);
+  QRgb darkest = qRgb(255, 255, 255);
+  for (int y = 3; y < 57; ++y)
+    for (int x = 3; x < 57; ++x)
+      if (qGray(image.pixel(x, y)) < qGray(darkest)) darkest = image.pixel(x, y);
+  return darkest;
+}
+
+TEST_F(KeyPagesTest, DefaultPageCaptionsArePaintedInTheirClassColour) {
+  defaultPage.SetKeyLabel(0, 0x0104);  // media: dark green 0x006400
+  defaultPage.SetKeyLabel(1, 0x0205);  // macro: blue 0x0000C8
+  fn1Page.SetKeyLabel(0, 0x0104);      // black on an FN page
+  const QRgb media = InkOf(defaultPage.m_keys[0]);
+  EXPECT_GT(qGreen(media), qRed(media) + 40);
+  EXPECT_GT(qGreen(media), qBlue(media) + 40);
+  const QRgb macro = InkOf(defaultPage.m_keys[1]);
+  EXPECT_GT(qBlue(macro), qRed(macro) + 60);
+  EXPECT_GT(qBlue(macro), qGreen(macro) + 60);
+  const QRgb plain = InkOf(fn1Page.m_keys[0]);
+  EXPECT_LT(qGray(plain), 60);
+  EXPECT_LT(std::abs(qRed(plain) - qGreen(plain)) + std::abs(qGreen(plain) - qBlue(plain)), 20);
+}
+
+}  // namespace
