@@ -142,13 +142,15 @@ void NativeLink::AddScrollBars(DWORD style) {
 
 void NativeLink::GeometryChanged() {
   if (m_scrollBars) m_scrollBars->Layout();
-  const QSize size = Client()->size();
-  if (size == m_lastClientSize) return;
-  m_lastClientSize = size;
   const QWidget* window = m_widget->isWindow() ? m_widget : nullptr;
-  const WPARAM type = window && window->isMinimized()   ? SIZE_MINIMIZED
-                      : window && window->isMaximized() ? SIZE_MAXIMIZED
-                                                        : SIZE_RESTORED;
+  const bool minimized = window && window->isMinimized();
+  // A minimized window has no client area.
+  const QSize size = minimized ? QSize(0, 0) : Client()->size();
+  const WPARAM type = minimized ? SIZE_MINIMIZED : window && window->isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+  // The window system may tell the new size and the new state one after the other.
+  if (size == m_lastClientSize && type == m_lastSizeType) return;
+  m_lastClientSize = size;
+  m_lastSizeType = type;
   Deliver(WM_SIZE, type, MAKELPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
 }
 
@@ -178,6 +180,11 @@ bool NativeLink::HandleEvent(QEvent* event) {
       bool handled = true;
       Deliver(message, MouseKeyFlags(*me), PointLParam(me->position().toPoint()),
               [this, event, &handled] { handled = BaseEvent(event); });
+      return handled;
+    }
+    case QEvent::WindowStateChange: {
+      const bool handled = BaseEvent(event);
+      GeometryChanged();
       return handled;
     }
     case QEvent::Resize: {

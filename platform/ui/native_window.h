@@ -112,6 +112,7 @@ class NativeLink {
   MouseTrackState m_tracking;
   std::unique_ptr<ScrollFrame> m_scrollBars;
   QSize m_lastClientSize{-1, -1};
+  WPARAM m_lastSizeType = 0;
 };
 
 // A Qt widget class made into a window class of the layer.

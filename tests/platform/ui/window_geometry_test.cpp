@@ -158,3 +158,22 @@ TEST_F(WindowGeometryTest, DefaultHandlingOfAButtonPressIsTheHandlersChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowSizeTypes, MinimizedHasNoClientAreaAndRestoredGetsItBack) {
+  RecordingWnd frame;
+  ASSERT_TRUE(frame.Create(QString(), WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr));
+  frame.log.clear();
+  frame.GetWidget()->showMinimized();
+  ASSERT_FALSE(frame.log.empty());
+  EXPECT_EQ(frame.log.back(), (Message{WM_SIZE, SIZE_MINIMIZED, 0, 0}));
+  frame.GetWidget()->showNormal();
+  EXPECT_EQ(frame.log.back(), (Message{WM_SIZE, SIZE_RESTORED, 300, 200}));
+  frame.GetWidget()->showMaximized();
+  EXPECT_TRUE(uitest::WaitUntil([&] { return frame.log.back().wParam == SIZE_MAXIMIZED; }));
+  const QSize maximized = frame.GetWidget()->size();
+  EXPECT_EQ(frame.log.back(), (Message{WM_SIZE, SIZE_MAXIMIZED, maximized.width(), maximized.height()}));
+}
+
+}  // namespace
