@@ -84,6 +84,15 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
 
 QWidget* NewComboBoxWindow(DWORD) { return new ComboBoxWindow; }
 
+void AddComboBoxItems(QWidget* comboWindow, const QStringList& items) {
+  auto* combo = qobject_cast<QComboBox*>(comboWindow);
+  if (!combo) return;
+  const int selected = combo->currentIndex();
+  const QSignalBlocker quiet(combo);
+  combo->addItems(items);
+  combo->setCurrentIndex(selected);  // adding never selects
+}
+
 }  // namespace ui
 
 namespace {
@@ -97,10 +106,7 @@ BOOL CComboBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
 int CComboBox::AddString(const QString& text) {
   QComboBox* combo = ComboOf(*this);
   if (!combo) return CB_ERR;
-  const int selected = combo->currentIndex();
-  const QSignalBlocker quiet(combo);
-  combo->addItem(text);
-  combo->setCurrentIndex(selected);  // adding never selects
+  ui::AddComboBoxItems(combo, {text});
   return combo->count() - 1;
 }
 

@@ -3,6 +3,8 @@
 // selects one. A new or emptied list has no selection.
 #pragma once
 
+#include <QStringList>
+
 #include "platform/ui/wnd.h"
 
 class CComboBox : public CWnd {
@@ -19,4 +21,6 @@ class CComboBox : public CWnd {
 
 namespace ui {
 QWidget* NewComboBoxWindow(DWORD style);
+// Appends items to a combo box window, selecting none of them.
+void AddComboBoxItems(QWidget* comboWindow, const QStringList& items);
 }  // namespace ui

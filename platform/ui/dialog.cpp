@@ -144,6 +144,7 @@ BOOL CDialog::CreateDialogWindow(CWnd* parentOrOwner) {
           return QRect(r.left, r.top, r.Width(), r.Height());
         }());
     controlLink->SetText(item.text);
+    if (item.controlClass == ui::ControlClass::ComboBox) ui::AddComboBoxItems(control, item.items);
     control->setEnabled(!(item.style & WS_DISABLED));
     control->setVisible(!item.hidden);
     controlLink->SetDefaultWrapper(NewWrapper(item.controlClass));
@@ -176,6 +177,10 @@ BOOL CDialog::Create(CWnd* parent) {
   InitDialog();
   if (QWidget* window = GetWidget(); window && (m_template.style & WS_VISIBLE) && !m_bEnded) window->show();
   return TRUE;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* parent) {
+  return nIDTemplate == m_template.id ? Create(parent) : FALSE;
 }
 
 void CDialog::EndDialog(int result) {

@@ -30,6 +30,9 @@ class CDialog : public CWnd {
   virtual int DoModal();
   // Creates the dialog modeless, as a child of parent for a WS_CHILD template.
   BOOL Create(CWnd* parent = nullptr);
+  // The same, named by its template id as a dialog resource is: FALSE when the
+  // id is not the one of this dialog's template.
+  BOOL Create(UINT nIDTemplate, CWnd* parent);
   void EndDialog(int result);
 
   BOOL UpdateData(BOOL saveAndValidate = TRUE);

@@ -50,4 +50,10 @@ DialogItem Icon(int iconId, int id, int x, int y, int cx, int cy, DWORD extra) {
   return Item(ControlClass::Static, id, QStringLiteral("#%1").arg(iconId), SS_ICON | extra, x, y, cx, cy);
 }
 
+DialogItem DropDownList(int id, int x, int y, int cx, int cy, const QStringList& items, DWORD extra) {
+  DialogItem item = DropDownList(id, x, y, cx, cy, extra);
+  item.items = items;
+  return item;
+}
+
 }  // namespace ui

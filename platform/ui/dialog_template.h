@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/ui/win_messages.h"
@@ -23,6 +24,7 @@ struct DialogItem {
   int cx = 0;
   int cy = 0;
   bool hidden = false;
+  QStringList items;  // a combo box's list, as the dialog's init data gives it
 };
 
 struct DialogTemplate {
@@ -48,5 +50,7 @@ DialogItem ListBox(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 DialogItem TabControl(int id, int x, int y, int cx, int cy, DWORD extra = 0);
 // An icon static showing icon iconId (icons.h); it is as large as the icon.
 DialogItem Icon(int iconId, int id, int x, int y, int cx, int cy, DWORD extra = 0);
+// A drop-down list that starts with items, in their order, and no selection.
+DialogItem DropDownList(int id, int x, int y, int cx, int cy, const QStringList& items, DWORD extra = 0);
 
 }  // namespace ui

@@ -159,3 +159,24 @@ TEST(StaticControl, CreateWithTextAndAlignment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComboBoxTemplateItems, ListStartsWithItsItemsAndNoSelection) {
+  constexpr int kLockList = 1003;
+  uitest::RecordingDialog host(uitest::HostTemplate(
+      {ui::DropDownList(kLockList, 10, 10, 80, 60, {QStringLiteral("Unlock"), QStringLiteral("Lock")})}));
+  ASSERT_TRUE(host.Create());
+  auto* combo = static_cast<CComboBox*>(host.GetDlgItem(kLockList));
+  ASSERT_EQ(combo->GetCount(), 2);
+  QString text;
+  combo->GetLBText(0, text);
+  EXPECT_EQ(text, QStringLiteral("Unlock"));
+  combo->GetLBText(1, text);
+  EXPECT_EQ(text, QStringLiteral("Lock"));
+  EXPECT_EQ(combo->GetCurSel(), CB_ERR);
+  EXPECT_EQ(combo->AddString(QStringLiteral("More")), 2);  // appended after them
+  EXPECT_TRUE(host.commands.empty());
+}
+
+}  // namespace

@@ -134,3 +134,21 @@ TEST(Dialog, ChildDialogIsAPageInsideItsParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dialog, CreateByTemplateIdTakesOnlyItsOwnId) {
+  uitest::RecordingDialog host(SelectTemplate());
+  ASSERT_TRUE(host.Create());
+  ui::DialogTemplate pageTemplate = uitest::HostTemplate({}, 100, 50);
+  pageTemplate.id = 313;
+  pageTemplate.style = WS_CHILD;
+  uitest::RecordingDialog page(pageTemplate);
+  EXPECT_FALSE(page.Create(314, &host));
+  EXPECT_EQ(page.m_hWnd, nullptr);
+  ASSERT_TRUE(page.Create(313, &host));
+  EXPECT_EQ(page.GetParent(), &host);
+  EXPECT_FALSE(page.Create(313, &host));  // one window per dialog object
+}
+
+}  // namespace
