@@ -10,7 +10,7 @@
 
 class CTabCustomData : public CTabPage {
  public:
-  enum { IDD = 318 };
+  static constexpr UINT IDD = 318;
   static constexpr int IDC_DATA = 1020;
   static constexpr int IDC_EXPLANATION = 1021;
 

@@ -20,7 +20,7 @@ struct LedRow {
 
 class CTabLed : public CTabPage {
  public:
-  enum { IDD = 319 };
+  static constexpr UINT IDD = 319;
   static constexpr int IDC_OUTPUT_FIRST = 1003;
   static constexpr int IDC_MODIFIER_FIRST = 1025;
   static constexpr int IDC_LED7_GUI = 3;

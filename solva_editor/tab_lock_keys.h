@@ -17,7 +17,7 @@
 
 class CTabLockKeys : public CTabPage {
  public:
-  enum { IDD = 316 };
+  static constexpr UINT IDD = 316;
   static constexpr int IDC_FN1 = 1003;
   static constexpr int IDC_FN2 = 1004;
 

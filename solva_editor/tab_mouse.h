@@ -15,7 +15,7 @@
 
 class CTabMouse : public CTabPage {
  public:
-  enum { IDD = 313 };
+  static constexpr UINT IDD = 313;
   // Control ids of dialog 313.
   static constexpr int IDC_AXIS_MIN = 1001;
   static constexpr int IDC_AXIS_MAX = 1002;

@@ -10,7 +10,7 @@
 
 class CTabPin : public CTabPage {
  public:
-  enum { IDD = 317 };
+  static constexpr UINT IDD = 317;
   static constexpr int IDC_NEW_PIN = 1001;
   static constexpr int IDC_EXPLANATION = 1019;
 

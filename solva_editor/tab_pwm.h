@@ -20,7 +20,7 @@ struct DimLedRow {
 
 class CTabPwm : public CTabPage {
  public:
-  enum { IDD = 315 };
+  static constexpr UINT IDD = 315;
   static constexpr int IDC_FIELD_FIRST = 1022;
   static constexpr int FieldId(int row, int column) { return IDC_FIELD_FIRST + 3 * row + column; }
 
