@@ -11,6 +11,7 @@ ui::DialogTemplate AboutDialogTemplate() {
   t.cy = 62;
   t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.items = {
+      ui::Icon(IDR_MAINFRAME, 0xFFFF, 14, 14, 20, 20),
       ui::LeftText(0xFFFF, QStringLiteral("solva_editor"), 42, 14, 114, 8),
       ui::LeftText(IDC_VERSION_TEXT, QStringLiteral("Version 0.0.0.0"), 42, 26, 114, 8),
       ui::DefPushButton(IDOK, QStringLiteral("OK"), 113, 41, 50, 14, WS_GROUP),

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include "solva_editor/command_ids.h"
@@ -147,4 +148,10 @@ QImage ApplicationIconImage(int size) {
   p.setBrush(QColor(0xF2, 0xA5, 0x16));
   p.drawRoundedRect(QRectF(34, 28, 10, 9), 2, 2);
   return image;
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(size)));
+  return icon;
 }

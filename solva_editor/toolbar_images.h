@@ -2,6 +2,7 @@
 // drawn here so the program carries no image files.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 
 #include "platform/ui/win_types.h"
@@ -12,5 +13,7 @@ inline constexpr int kToolbarImageSize = 16;
 // other id.
 QImage ToolbarImage(UINT command);
 
-// The application's icon, drawn at the given size.
+// The application's icon, drawn at the given size, and as an icon of the
+// usual sizes.
 QImage ApplicationIconImage(int size);
+QIcon ApplicationIcon();
