@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,33 @@ inline std::vector<QString> NewProjectLines() {
   for (int n = 0; n < 248; ++n) lines.push_back(QString(64, u'f'));
   lines.push_back(QStringLiteral("02"));
   return lines;
+}
+
+// The 256 lines right after start-up: as after New, but the pointing-device
+// page shows its start state (function "Off", every number 0) until its
+// defaults are loaded.
+inline std::vector<QString> StartUpProjectLines() {
+  std::vector<QString> lines = NewProjectLines();
+  lines[3] = QStringLiteral("ff") + QString(28, u'0') + QStringLiteral("ff");
+  return lines;
+}
+
+// The texts the tests put into "New PIN:" and the custom-data field, and the
+// bytes a reader makes of them (two digits per byte, in text order).
+inline const QString kEditedPinText = QStringLiteral("00112233AABBccdd");
+inline const QString kEditedCustomText = QStringLiteral("0123456789abcdef0123456789ABCDEF");
+inline constexpr std::array<std::uint8_t, 8> kEditedPinBytes = {0x00, 0x11, 0x22, 0x33, 0xAA, 0xBB, 0xCC, 0xDD};
+inline constexpr std::array<std::uint8_t, 16> kEditedCustomBytes = {
+    0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+
+// A file's bytes ("<missing>" when it cannot be read), and a file written whole.
+inline QByteArray ContentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+inline bool WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 }  // namespace edtest

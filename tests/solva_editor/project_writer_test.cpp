@@ -32,8 +32,8 @@ ProjectValues NewProjectValues() {
 // A configuration with something in every field.
 ProjectValues EditedValues() {
   ProjectValues v = NewProjectValues();
-  v.newPinText = QStringLiteral("00112233aabbCCDD");
-  v.customDataText = QStringLiteral("0123456789ABCDEF0123456789abcdef");
+  v.newPinText = edtest::kEditedPinText;
+  v.customDataText = edtest::kEditedCustomText;
   v.lockKeys = 0x52;
   for (int i = 0; i < 15; ++i) v.mouse[i] = static_cast<BYTE>(7 * i + 1);
   for (int i = 0; i < 15; ++i) v.dimLed[i] = static_cast<BYTE>(0x2C + i);
@@ -129,18 +129,11 @@ TEST(ProjectWriter, TheProgrammerReadsWhatTheEditorWrote) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("edited.solva"));
   const ProjectValues v = EditedValues();
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(ProjectFileBytes(v)), 32524);
-  }
+  ASSERT_TRUE(edtest::WriteFile(path, ProjectFileBytes(v)));
   solva_cli::KeytableData data;
   ASSERT_EQ(solva_cli::ReadKeytableFile(path.toStdString(), data), 0);
-  const std::array<std::uint8_t, 8> pin = {0x00, 0x11, 0x22, 0x33, 0xAA, 0xBB, 0xCC, 0xDD};
-  EXPECT_EQ(data.newPin, pin);
-  const std::array<std::uint8_t, 16> custom = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF,
-                                               0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
-  EXPECT_EQ(data.customData, custom);
+  EXPECT_EQ(data.newPin, edtest::kEditedPinBytes);
+  EXPECT_EQ(data.customData, edtest::kEditedCustomBytes);
   EXPECT_EQ(data.lockKeys, v.lockKeys);
   EXPECT_EQ(data.mouse, v.mouse);
   for (int i = 0; i < 15; ++i) EXPECT_EQ(data.dimLed[i], v.dimLed[i]) << i;

@@ -1,25 +1,19 @@
 #include "solva_editor/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
+
+#include "tests/solva_editor/file_size_limit.h"
+#include "tests/solva_editor/project_bytes.h"
 
 namespace {
 
-QByteArray ContentOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using edtest::ContentOf;
 
-void WriteFile(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(content);
-}
+void WriteFile(const QString& path, const QByteArray& content) { ASSERT_TRUE(edtest::WriteFile(path, content)); }
 
 class TextFile : public ::testing::Test {
  protected:
@@ -69,16 +63,10 @@ TEST_F(TextFile, DroppedWithoutCloseLeavesTheOldFile) {
 
 TEST_F(TextFile, FailedWriteLeavesTheOldFile) {
   WriteFile(path, "old");
-  // The process may write files of at most 4 KiB for a moment: the larger
-  // write fails with EFBIG, as on a full disk.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   bool closed = true;
   {
+    const edtest::FileSizeLimit fullDisk;
+    ASSERT_TRUE(fullDisk.Active());
     CTextFile file;
     file.m_strFilePath = path;
     if (file.Open() == 1) {
@@ -86,8 +74,6 @@ TEST_F(TextFile, FailedWriteLeavesTheOldFile) {
       closed = file.Close();
     }
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
   EXPECT_FALSE(closed);
   EXPECT_EQ(ContentOf(path), QByteArray("old"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("project.solva")});
