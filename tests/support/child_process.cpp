@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,10 @@ bool ChildProcess::Start(const Options& options) {
   if (options.outputFd >= 0) posix_spawn_file_actions_adddup2(&actions, pipeFds[1], options.outputFd);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
 
+  // What the child starts and leaves behind (services a bus starts on demand)
+  // comes back to this process when orphaned, so Stop can reap it.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
@@ -163,7 +168,12 @@ void ChildProcess::Stop() {
       Reap(true);
     }
   }
-  kill(-group, SIGKILL);  // whatever of the group outlived its leader
+  // Whatever of the group outlived its leader, killed and reaped.
+  if (kill(-group, SIGKILL) == 0) {
+    int status = 0;
+    while (waitpid(-group, &status, 0) > 0) {
+    }
+  }
   m_pid = -1;
 }
 
