@@ -8,6 +8,7 @@
 #include "platform/ui/key_routing.h"
 #include "platform/ui/scroll_frame.h"
 #include "platform/ui/win_messages.h"
+#include "platform/ui/window_lifetime.h"
 #include "platform/ui/wnd.h"
 
 namespace ui {
@@ -63,13 +64,19 @@ NativeLink::NativeLink(QWidget* self) : m_widget(self) {
 }
 
 NativeLink::~NativeLink() {
+  Unregister();
   m_scrollBars.reset();
+  m_defaultWrapper.reset();
+}
+
+void NativeLink::Unregister() {
   Registry& r = TheRegistry();
   r.byWidget.remove(m_widget);
   r.byHandle.remove(m_handle);
+  m_destroyed = true;
   if (m_attached) m_attached->m_hWnd = nullptr;
+  m_attached = nullptr;
   if (m_defaultWrapper) m_defaultWrapper->m_hWnd = nullptr;
-  m_defaultWrapper.reset();
 }
 
 NativeLink* NativeLink::FromWidget(const QWidget* widget) {
@@ -83,6 +90,7 @@ NativeLink* NativeLink::FromHandle(HWND hwnd) {
 CWnd* NativeLink::Receiver() const { return m_attached ? m_attached : m_defaultWrapper.get(); }
 
 void NativeLink::Attach(CWnd* wnd) {
+  if (m_destroyed) return;
   if (m_attached && m_attached != wnd) m_attached->m_hWnd = nullptr;
   m_attached = wnd;
   wnd->m_hWnd = m_handle;
@@ -100,6 +108,8 @@ void NativeLink::SetDefaultWrapper(std::unique_ptr<CWnd> wrapper) {
 }
 
 LRESULT NativeLink::Deliver(UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> native) {
+  if (m_destroyed) return 0;
+  DispatchScope dispatching;  // windows destroyed meanwhile go away after it ends
   QPointer<QWidget> alive(m_widget);
   PendingNative pending{message, wParam, std::move(native)};
   PendingNative* previous = m_pending;

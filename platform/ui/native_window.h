@@ -43,9 +43,15 @@ class NativeLink {
   // The CWnd that receives this window's messages: the subclassing object, else
   // the plain wrapper made for a control created from a dialog template.
   CWnd* Receiver() const;
+  CWnd* Attached() const { return m_attached; }  // the subclassing object only
   void Attach(CWnd* wnd);
   void Detach(CWnd* wnd);
   void SetDefaultWrapper(std::unique_ptr<CWnd> wrapper);
+
+  // Takes the window off the registry (its handle is unknown from now on) and
+  // detaches its CWnd; a destroyed window's widget gets no more messages.
+  void Unregister();
+  bool IsDestroyed() const { return m_destroyed; }
 
   // Sends a message to the receiver (or to the class procedure when there is
   // none). `native` is what the class's default handling of this message does
@@ -109,6 +115,7 @@ class NativeLink {
   CWnd* m_attached = nullptr;
   std::unique_ptr<CWnd> m_defaultWrapper;
   PendingNative* m_pending = nullptr;
+  bool m_destroyed = false;
   MouseTrackState m_tracking;
   std::unique_ptr<ScrollFrame> m_scrollBars;
   QSize m_lastClientSize{-1, -1};

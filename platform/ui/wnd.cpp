@@ -7,6 +7,8 @@
 #include "platform/ui/font.h"
 #include "platform/ui/native_window.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/window_lifetime.h"
 
 namespace {
 
@@ -43,11 +45,17 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
   if (g_mainWnd == this) g_mainWnd = nullptr;
+  if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+  // The window goes with its object; no message reaches the object any more
+  // while it is being taken apart.
   ui::NativeLink* link = LinkOf(m_hWnd);
-  if (link && link->Receiver() == this)
-    DestroyWindow();
-  else if (link)
+  if (link && link->Attached() == this) {
     link->Detach(this);
+    ui::DestroyWindowTree(*link);
+  } else if (link) {
+    link->Detach(this);
+  }
+  ui::ForgetWindowObject(this);
 }
 
 QWidget* CWnd::GetWidget() const {
@@ -99,12 +107,13 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 void CWnd::PreSubclassWindow() {}
 
 BOOL CWnd::DestroyWindow() {
-  QWidget* widget = GetWidget();
-  if (!widget) return FALSE;
-  delete widget;
-  m_hWnd = nullptr;
+  ui::NativeLink* link = LinkOf(m_hWnd);
+  if (!link) return FALSE;
+  ui::DestroyWindowTree(*link);  // may delete this object (PostNcDestroy)
   return TRUE;
 }
+
+void CWnd::PostNcDestroy() {}
 
 int CWnd::GetDlgCtrlID() const {
   ui::NativeLink* link = LinkOf(m_hWnd);
@@ -267,7 +276,19 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam)); }
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (lParam == 0 && code == CN_COMMAND) {
+    // The command's state may have changed since its menu item or button was
+    // shown: a disabled command is not run.
+    CCmdUI state;
+    state.m_nID = id;
+    state.DoUpdate(this, FALSE);
+    if (!state.m_bEnabled) return TRUE;
+  }
+  return OnCmdMsg(id, code, nullptr, nullptr);
+}
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
   auto* header = reinterpret_cast<NMHDR*>(lParam);
@@ -288,20 +309,6 @@ void CWnd::MapNotify(UINT code, UINT id, NotifyHandler handler) {
 
 void CWnd::MapMessage(UINT message, MessageHandler handler) {
   m_messageMap.push_back({message, std::move(handler)});
-}
-
-void CWnd::MapCommand(UINT id, UINT code, std::function<void()> handler) {
-  m_commandMap.push_back({id, code, std::move(handler)});
-}
-
-BOOL CWnd::OnCmdMsg(UINT id, UINT code) {
-  const auto entry = std::find_if(m_commandMap.rbegin(), m_commandMap.rend(), [id, code](const CommandEntry& e) {
-    return e.id == id && e.code == code;
-  });
-  if (entry == m_commandMap.rend()) return FALSE;
-  std::function<void()> handler = entry->handler;
-  handler();
-  return TRUE;
 }
 
 LRESULT CWnd::Default() {
@@ -352,7 +359,10 @@ BOOL InvalidateRect(HWND hwnd, const CRect*, BOOL) {
   return TRUE;
 }
 
-CWnd* AfxGetMainWnd() { return g_mainWnd; }
+CWnd* AfxGetMainWnd() {
+  if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd) return app->m_pMainWnd;
+  return g_mainWnd;
+}
 void AfxSetMainWnd(CWnd* wnd) { g_mainWnd = wnd; }
 
 LPARAM HandleToLParam(HWND hwnd) { return reinterpret_cast<LPARAM>(hwnd); }

@@ -2,12 +2,18 @@
 // carrying a NativeLink) and receives that window's messages in WindowProc:
 // first its own message and command maps, then OnCommand for WM_COMMAND, and
 // whatever it leaves goes to the window class's default handling.
+// DestroyWindow takes the window and its children off the registry at once
+// (their handles are unknown from then on) and sends them WM_DESTROY; the
+// widgets are deleted, and PostNcDestroy runs, once no message is being handled
+// any more, so a window may destroy itself, or be destroyed, from inside a
+// handler that is still running.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <vector>
 
+#include "platform/ui/cmd_target.h"
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/win_messages.h"
 #include "platform/ui/win_types.h"
@@ -26,12 +32,10 @@ struct MSG {
   LPARAM lParam = 0;
 };
 
-class CWnd {
+class CWnd : public CCmdTarget {
  public:
   CWnd();
   virtual ~CWnd();
-  CWnd(const CWnd&) = delete;
-  CWnd& operator=(const CWnd&) = delete;
 
   // The window; null when there is none (not created yet, or destroyed).
   HWND m_hWnd = nullptr;
@@ -97,24 +101,25 @@ class CWnd {
   // Offered every key message on its way to the focused window, from that window
   // up through its parents and owners; TRUE stops it.
   virtual BOOL PreTranslateMessage(MSG* msg);
-  // WM_COMMAND; the default looks the command up in the command map.
+  // WM_COMMAND; the default passes it to OnCmdMsg. A command from a menu or a
+  // toolbar (lParam 0) whose update handler disables it is dropped.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   // WM_NOTIFY; the default looks (code, id) up in the notify map and, when an
   // entry handles it, returns TRUE with the entry's *result.
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Runs once the window is gone and no message is being handled any more;
+  // frames and views delete themselves here.
+  virtual void PostNcDestroy();
 
  protected:
   using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
   // Message map entries; a later entry for the same message or command wins, so
   // a derived class's entry replaces its base's.
   void MapMessage(UINT message, MessageHandler handler);
-  void MapCommand(UINT id, UINT code, std::function<void()> handler);
   // A notification (WM_NOTIFY) with `code` from control `id`; the handler gets
   // the header and the result to return, 0 unless it sets another.
   using NotifyHandler = std::function<void(NMHDR*, LRESULT*)>;
   void MapNotify(UINT code, UINT id, NotifyHandler handler);
-  // Runs the command map entry for (id, code); FALSE when there is none.
-  BOOL OnCmdMsg(UINT id, UINT code);
   // The default handling of the message being handled now.
   LRESULT Default();
 
@@ -129,18 +134,12 @@ class CWnd {
     UINT message;
     MessageHandler handler;
   };
-  struct CommandEntry {
-    UINT id;
-    UINT code;
-    std::function<void()> handler;
-  };
   struct NotifyEntry {
     UINT code;
     UINT id;
     NotifyHandler handler;
   };
   std::vector<MessageEntry> m_messageMap;
-  std::vector<CommandEntry> m_commandMap;
   std::vector<NotifyEntry> m_notifyMap;
 };
 
