@@ -52,6 +52,19 @@ class EditorForm {
   // An FN page changed the Default layer: the Default page shows it.
   void OnDefaultLayerMirrored();
 
+  // Device commands. Each finds the chip anew and releases it before it
+  // returns; while the key tracking runs the others do nothing.
+  void OnWriteData();
+  void OnEraseDevice();
+  void OnReadDeviceData();
+  void OnDeviceInfo();
+  void OnSetMacros();
+  // Starts the key tracking; chosen while it runs, it ends it.
+  void OnHotTrackKeys();
+  bool IsHotTracking() const { return m_bHotTracking; }
+  // Ends a running key tracking after its current pass (the window closes).
+  void StopHotTracking() { m_bStopTracking = true; }
+
   // The project values as the fields and pages show them, and back.
   ProjectValues GatherProjectValues();
   void ApplyProjectValues(const ProjectValues& values);
@@ -82,6 +95,11 @@ class EditorForm {
   CComboBox m_comboDebounce;
 
  private:
+  // The window that owns the boxes of the device commands.
+  HWND FormWindow() const;
+  bool m_bHotTracking = false;
+  bool m_bStopTracking = false;
+
   // The key pages show the image as it now is.
   void RelabelKeyPages();
 };
