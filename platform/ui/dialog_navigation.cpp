@@ -1,4 +1,6 @@
 // The dialog manager's keyboard handling: IsDialogMessage.
+#include "platform/ui/dialog_keys.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,8 +36,10 @@ UINT VkOfDialogChar(WPARAM c) {
 
 }  // namespace
 
-BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) {
-  ui::NativeLink* link = ui::NativeLink::FromHandle(m_hWnd);
+namespace ui {
+
+BOOL MoveFocusToNextTabStop(HWND window, QWidget* from, bool forward) {
+  ui::NativeLink* link = ui::NativeLink::FromHandle(window);
   QWidget* dialog = link ? link->Client() : nullptr;
   if (!dialog) return FALSE;
   std::vector<QWidget*> stops;
@@ -60,19 +64,18 @@ BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) {
   return TRUE;
 }
 
-BOOL CDialog::PreTranslateMessage(MSG* msg) {
-  if (CWnd::PreTranslateMessage(msg)) return TRUE;
+BOOL PretranslateDialogKeys(CWnd& window, MSG* msg) {
   if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
-  QWidget* dialog = GetWidget();
+  QWidget* dialog = window.GetWidget();
   CWnd* target = CWnd::FromHandle(msg->hwnd);
   QWidget* targetWidget = target ? target->GetWidget() : nullptr;
   ui::NativeLink* targetLink = ui::NativeLink::FromHandle(msg->hwnd);
   if (!targetWidget && targetLink) targetWidget = targetLink->Widget();
   if (!dialog || !targetWidget || !(targetWidget == dialog || dialog->isAncestorOf(targetWidget))) return FALSE;
-  return IsDialogMessage(msg);
+  return HandleDialogKeys(window, msg);
 }
 
-BOOL CDialog::IsDialogMessage(MSG* msg) {
+BOOL HandleDialogKeys(CWnd& window, MSG* msg) {
   const Qt::KeyboardModifiers mods = ui::CurrentKeyModifiers();
   const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier));
   ui::NativeLink* focus = ui::NativeLink::FromHandle(msg->hwnd);
@@ -82,7 +85,7 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN && plain && !controlWants) {
     switch (msg->wParam) {
       case VK_TAB:
-        MoveFocusToNextTabStop(focus ? focus->Widget() : nullptr, !(mods & Qt::ShiftModifier));
+        MoveFocusToNextTabStop(window.m_hWnd, focus ? focus->Widget() : nullptr, !(mods & Qt::ShiftModifier));
         return TRUE;
       case VK_RETURN: {
         // A focused push button is pressed; otherwise the OK command goes out.
@@ -92,17 +95,17 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
           id = static_cast<int>(focus->ControlId());
           control = CWnd::FromHandle(focus->Handle());
         } else {
-          control = GetDlgItem(IDOK);
+          control = window.GetDlgItem(IDOK);
         }
         if (control && !control->IsWindowEnabled()) return TRUE;
-        ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+        ::SendMessage(window.m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
                       HandleToLParam(control ? control->m_hWnd : nullptr));
         return TRUE;
       }
       case VK_ESCAPE: {
-        CWnd* cancel = GetDlgItem(IDCANCEL);
+        CWnd* cancel = window.GetDlgItem(IDCANCEL);
         if (cancel && !cancel->IsWindowEnabled()) return TRUE;
-        ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+        ::SendMessage(window.m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                       HandleToLParam(cancel ? cancel->m_hWnd : nullptr));
         return TRUE;
       }
@@ -116,3 +119,14 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
   ui::DispatchCurrentKeyMessage();
   return TRUE;
 }
+
+}  // namespace ui
+
+BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) { return ui::MoveFocusToNextTabStop(m_hWnd, from, forward); }
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  if (CWnd::PreTranslateMessage(msg)) return TRUE;
+  return ui::PretranslateDialogKeys(*this, msg);
+}
+
+BOOL CDialog::IsDialogMessage(MSG* msg) { return ui::HandleDialogKeys(*this, msg); }

@@ -14,6 +14,15 @@ namespace ui {
 
 enum class ControlClass { Button, Edit, Static, ComboBox, ListBox, TabControl };
 
+// How far a control moves and grows when its window grows beyond the template's
+// size, in per cent of that growth (the dynamic layout of a form).
+struct DynamicLayoutItem {
+  int moveX = 0;
+  int moveY = 0;
+  int sizeX = 0;
+  int sizeY = 0;
+};
+
 struct DialogItem {
   ControlClass controlClass = ControlClass::Static;
   int id = 0xFFFF;
@@ -25,6 +34,7 @@ struct DialogItem {
   int cy = 0;
   bool hidden = false;
   QStringList items;  // a combo box's list, as the dialog's init data gives it
+  DynamicLayoutItem layout;
 };
 
 struct DialogTemplate {

@@ -12,6 +12,7 @@
 #include "platform/ui/control_bar.h"
 #include "platform/ui/document.h"
 #include "platform/ui/idle_processing.h"
+#include "platform/ui/lock_key_source.h"
 #include "platform/ui/menu_resource.h"
 #include "platform/ui/native_window.h"
 #include "platform/ui/string_table.h"
@@ -74,6 +75,20 @@ CFrameWnd::CFrameWnd() {
   MapMessage(WM_CLOSE, [this](WPARAM, LPARAM) {
     OnClose();
     return LRESULT{0};
+  });
+  // The keyboard indicator panes show their text while the lock is on, and
+  // nothing where the display does not tell.
+  MapUpdateCommandUI(ID_INDICATOR_CAPS, [](CCmdUI* ui) {
+    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
+    ui->Enable(locks.known && locks.caps);
+  });
+  MapUpdateCommandUI(ID_INDICATOR_NUM, [](CCmdUI* ui) {
+    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
+    ui->Enable(locks.known && locks.num);
+  });
+  MapUpdateCommandUI(ID_INDICATOR_SCRL, [](CCmdUI* ui) {
+    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
+    ui->Enable(locks.known && locks.scroll);
   });
 }
 

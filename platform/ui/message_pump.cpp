@@ -10,6 +10,7 @@
 namespace {
 bool g_quit = false;
 int g_exitCode = 0;
+bool g_mainLoopRunning = false;
 
 bool DispatchWaiting() {
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
@@ -38,7 +39,9 @@ void Sleep(DWORD ms) {
 void AfxPostQuitMessage(int exitCode) {
   g_quit = true;
   g_exitCode = exitCode;
-  if (QCoreApplication::instance()) QCoreApplication::exit(exitCode);
+  // Qt's exit outside its main loop would make every later event loop (a modal
+  // dialog, Sleep) return at once; the main loop checks the request as it starts.
+  if (g_mainLoopRunning && QCoreApplication::instance()) QCoreApplication::exit(exitCode);
 }
 
 namespace ui {
@@ -51,6 +54,14 @@ BOOL PumpWaitingMessages() {
 }
 
 bool QuitRequested() { return g_quit; }
+
+int RunMainLoop() {
+  if (g_quit || !QCoreApplication::instance()) return g_exitCode;
+  g_mainLoopRunning = true;
+  QCoreApplication::exec();
+  g_mainLoopRunning = false;
+  return g_exitCode;
+}
 int QuitExitCode() { return g_exitCode; }
 void ResetQuitRequest() {
   g_quit = false;

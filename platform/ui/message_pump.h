@@ -35,6 +35,10 @@ namespace ui {
 // application's end was asked for (AfxPostQuitMessage).
 BOOL PumpWaitingMessages();
 
+// The application's message loop: runs until AfxPostQuitMessage (at once when
+// it was called before); returns its exit code.
+int RunMainLoop();
+
 // Whether AfxPostQuitMessage was called, and with what.
 bool QuitRequested();
 int QuitExitCode();

@@ -35,10 +35,10 @@ CWinApp* AfxGetApp() { return g_app; }
 BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::Run() {
-  if (m_pMainWnd && !ui::QuitRequested()) {
+  if (m_pMainWnd) {
     ui::InstallIdleProcessing();
     ui::ScheduleIdleUpdate();
-    QCoreApplication::exec();
+    ui::RunMainLoop();
   }
   return ExitInstance();
 }

@@ -49,6 +49,14 @@ struct CPoint {
   friend constexpr bool operator==(const CPoint&, const CPoint&) = default;
 };
 
+struct CSize {
+  int cx = 0;
+  int cy = 0;
+  constexpr CSize() = default;
+  constexpr CSize(int w, int h) : cx(w), cy(h) {}
+  friend constexpr bool operator==(const CSize&, const CSize&) = default;
+};
+
 // A rectangle (left, top)-(right, bottom); right and bottom lie just outside it.
 struct CRect {
   int left = 0;

@@ -3,6 +3,8 @@
 // application object whose InitInstance makes the single-document start.
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -16,7 +18,9 @@
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu_resource.h"
 #include "platform/ui/message_pump.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/tool_bar.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 #include "tests/platform/ui/ui_test_support.h"
@@ -44,7 +48,19 @@ inline void RegisterResources() {
       {AFX_IDS_IDLEMESSAGE, QStringLiteral("Bereit")},
       {kCmdNew, QStringLiteral("Start afresh\nNew project")},
       {kCmdOpen, QStringLiteral("\nOpen project")},
+      {101, QStringLiteral("                    ")},
+      {102, QStringLiteral(" ")},
+      {103, QStringLiteral("Y:0 / X:0")},
+      {ID_INDICATOR_CAPS, QStringLiteral("CAP")},
+      {ID_INDICATOR_NUM, QStringLiteral("NUM")},
+      {ID_INDICATOR_SCRL, QStringLiteral("SCRL")},
   });
+  // Three commands and a gap; the images red, green and blue.
+  QImage images(3 * 16, 16, QImage::Format_ARGB32);
+  for (int i = 0; i < 3; ++i)
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) images.setPixelColor(i * 16 + x, y, QColor::fromRgb(i == 0 ? 255 : 0, i == 1 ? 255 : 0, i == 2 ? 255 : 0));
+  ui::RegisterToolBar(kResource, ui::ToolBarResource{16, {kCmdNew, kCmdOpen, ID_SEPARATOR, kCmdFrameOnly}, images});
   ui::RegisterMenu(kResource, ui::MenuResource{{
                                   ui::Popup(QStringLiteral("&File"),
                                             {ui::Item(kMenuNew, QStringLiteral("&New\tStrg+N")),
@@ -74,6 +90,7 @@ class TestView : public CView {
   // Set by a test: what the view's own command handler does.
   static inline std::function<void(TestView&)> onNew;
   static inline int newEnabled = 1;
+  static inline int newPressed = 0;
 
   TestView() {
     ++alive;
@@ -87,7 +104,10 @@ class TestView : public CView {
       Log().push_back("view exit");
       if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_CLOSE);
     });
-    MapUpdateCommandUI(kCmdNew, [](CCmdUI* ui) { ui->Enable(newEnabled); });
+    MapUpdateCommandUI(kCmdNew, [](CCmdUI* ui) {
+      ui->Enable(newEnabled);
+      ui->SetCheck(newPressed);
+    });
   }
   ~TestView() override {
     --alive;
@@ -113,6 +133,9 @@ class TestFrame : public CFrameWndEx {
   static inline int alive = 0;
   static inline bool failCreate = false;
   static inline bool plainStyle = false;  // replace the style as a program may
+  static inline bool withBars = false;    // a toolbar and the seven-pane status bar
+  CMFCToolBar m_wndToolBar;
+  CMFCStatusBar m_wndStatusBar;
 
   TestFrame() {
     ++alive;
@@ -130,6 +153,18 @@ class TestFrame : public CFrameWndEx {
     Log().push_back("frame create");
     if (CFrameWndEx::OnCreate(cs) == -1) return -1;
     Log().push_back("frame bars");
+    if (withBars) {
+      if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
+                                 WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                     CBRS_SIZE_DYNAMIC,
+                                 CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) ||
+          !m_wndToolBar.LoadToolBar(kResource))
+        return -1;
+      if (!m_wndStatusBar.Create(this)) return -1;
+      static const UINT indicators[] = {ID_SEPARATOR,     103, 101, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                                        ID_INDICATOR_SCRL, 102};
+      m_wndStatusBar.SetIndicators(indicators, 7);
+    }
     return failCreate ? -1 : 0;
   }
 };
@@ -142,8 +177,7 @@ class TestApp : public CWinAppEx {
     MapCommand(ID_APP_ABOUT, [] { Log().push_back("app about"); });
   }
   BOOL InitInstance() override {
-    AddDocTemplate(new CSingleDocTemplate(kResource, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame),
-                                          RUNTIME_CLASS(TestView)));
+    AddDocTemplate(new CSingleDocTemplate(kResource, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame), viewClass));
     CCommandLineInfo info;
     ParseCommandLine(info, arguments);
     if (!ProcessShellCommand(info)) return FALSE;
@@ -151,6 +185,7 @@ class TestApp : public CWinAppEx {
     return TRUE;
   }
   QStringList arguments;
+  static inline const CRuntimeClass* viewClass = RUNTIME_CLASS(TestView);
 };
 
 // Runs the test's application start and tears it down at the end.
@@ -162,8 +197,11 @@ class FrameTest : public ::testing::Test {
     ui::ResetQuitRequest();
     TestView::onNew = nullptr;
     TestView::newEnabled = 1;
+    TestView::newPressed = 0;
     TestFrame::failCreate = false;
     TestFrame::plainStyle = false;
+    TestFrame::withBars = false;
+    TestApp::viewClass = RUNTIME_CLASS(TestView);
     app = std::make_unique<TestApp>();
   }
   void TearDown() override {

@@ -1,0 +1,68 @@
+#include "platform/ui/dialog_controls.h"
+
+#include <memory>
+
+#include "platform/ui/button.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/native_window.h"
+#include "platform/ui/static_text.h"
+#include "platform/ui/tab_ctrl.h"
+
+namespace {
+
+QWidget* NewControlWindow(const ui::DialogItem& item) {
+  switch (item.controlClass) {
+    case ui::ControlClass::Button: return ui::NewButtonWindow(item.style);
+    case ui::ControlClass::Edit: return ui::NewEditWindow(item.style);
+    case ui::ControlClass::ComboBox: return ui::NewComboBoxWindow(item.style);
+    case ui::ControlClass::Static: return ui::NewStaticWindow(item.style);
+    case ui::ControlClass::ListBox: return ui::NewListBoxWindow(item.style);
+    case ui::ControlClass::TabControl: return ui::NewTabControlWindow(item.style);
+  }
+  return nullptr;
+}
+
+std::unique_ptr<CWnd> NewWrapper(ui::ControlClass controlClass) {
+  switch (controlClass) {
+    case ui::ControlClass::Button: return std::make_unique<CButton>();
+    case ui::ControlClass::Edit: return std::make_unique<CEdit>();
+    case ui::ControlClass::ComboBox: return std::make_unique<CComboBox>();
+    case ui::ControlClass::Static: return std::make_unique<CStatic>();
+    case ui::ControlClass::ListBox: return std::make_unique<CListBox>();
+    case ui::ControlClass::TabControl: return std::make_unique<CTabCtrl>();
+  }
+  return std::make_unique<CWnd>();
+}
+
+}  // namespace
+
+namespace ui {
+
+std::vector<QWidget*> CreateTemplateControls(NativeLink& window, const DialogTemplate& dialogTemplate) {
+  std::vector<QWidget*> controls;
+  for (const ui::DialogItem& item : dialogTemplate.items) {
+    QWidget* control = NewControlWindow(item);
+    controls.push_back(control);
+    if (!control) continue;
+    control->setParent(window.Client());
+    ui::NativeLink* controlLink = ui::NativeLink::FromWidget(control);
+    controlLink->SetControlId(static_cast<UINT>(item.id));
+    controlLink->SetStyle(item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE));
+    controlLink->Place(
+        [&] {
+          const CRect r = ui::MapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy));
+          return QRect(r.left, r.top, r.Width(), r.Height());
+        }());
+    controlLink->SetText(item.text);
+    if (item.controlClass == ui::ControlClass::ComboBox) ui::AddComboBoxItems(control, item.items);
+    control->setEnabled(!(item.style & WS_DISABLED));
+    control->setVisible(!item.hidden);
+    controlLink->SetDefaultWrapper(NewWrapper(item.controlClass));
+  }
+  return controls;
+}
+
+}  // namespace ui

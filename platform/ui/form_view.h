@@ -1,0 +1,44 @@
+// CFormView: a view made from a dialog template, the frame's client. Its
+// controls are made from the template when the view's window is (they exist
+// before OnInitialUpdate, whose base binds them through DoDataExchange), and the
+// dialog keys work inside it as in a dialog (Tab and Shift+Tab between the
+// controls, Enter and Esc as the OK and Cancel commands).
+//
+// Dynamic layout: a control's DialogItem::layout says how far it moves and grows,
+// in per cent of the view's growth beyond the template's size (width and height
+// apart, rounded down); a view smaller than its template leaves every control
+// where the template put it.
+//
+// ResizeParentToFit resizes the frame so that the view just holds the form:
+// with shrinkOnly (the default) only in the directions where the view is larger.
+#pragma once
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/view.h"
+
+class CFormView : public CView {
+ public:
+  explicit CFormView(const ui::DialogTemplate& form);
+
+  const ui::DialogTemplate& Template() const { return m_template; }
+  // The template's size in pixels.
+  CSize GetTotalSize() const;
+
+  BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id, CCreateContext* context) override;
+  // The base binds and fills the controls (UpdateData(FALSE)).
+  void OnInitialUpdate() override;
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+  void ResizeParentToFit(BOOL shrinkOnly = TRUE);
+
+  BOOL PreTranslateMessage(MSG* msg) override;
+  BOOL IsDialogMessage(MSG* msg);
+
+ protected:
+  virtual void DoDataExchange(CDataExchange* dx);
+  QWidget* NewViewWindow() override;
+
+ private:
+  ui::DialogTemplate m_template;
+};
