@@ -1,4 +1,4 @@
-// Form 101: the editor form's controls.
+// Form 101: the editor form's controls and how they follow the form's size.
 #include "solva_editor/command_ids.h"
 #include "solva_editor/editor_form.h"
 
@@ -19,5 +19,13 @@ ui::DialogTemplate ViewFormTemplate() {
       ui::LeftText(kStatic, QStringLiteral("Debounce time:"), 280, 7, 57, 12),
       ui::DropDownList(IDC_DEBOUNCE, 334, 7, 48, 30),
   };
+  // Per control, in the order above: moves x, y and grows x, y in per cent of
+  // the form's growth. The tab control takes all of it; the lock-mode and
+  // debounce controls keep their distance from the right edge.
+  const ui::DynamicLayoutItem layout[] = {
+      {0, 0, 100, 100}, {0, 0, 0, 0},   {0, 0, 0, 0},   {0, 0, 0, 0},
+      {100, 0, 0, 0},   {100, 0, 0, 0}, {100, 0, 0, 0}, {100, 0, 0, 0},
+  };
+  for (std::size_t i = 0; i < t.items.size(); ++i) t.items[i].layout = layout[i];
   return t;
 }
