@@ -38,7 +38,17 @@ void CSOLVAEditorView::MapCommands() {
       {ID_HOT_TRACK_KEYS, &CSOLVAEditorView::m_bEnableHotTrack},
   };
   for (const auto& [id, flag] : flags)
-    MapUpdateCommandUI(id, [this, flag](CCmdUI* ui) { ui->Enable(this->*flag == 1); });
+    MapUpdateCommandUI(id, [this, id = id, flag = flag](CCmdUI* ui) {
+      ui->Enable(this->*flag == 1);
+      // Hot track keys shows pressed while the tracking runs.
+      if (id == ID_HOT_TRACK_KEYS) ui->SetCheck(IsHotTracking() ? 1 : 0);
+    });
+  // A view that goes away ends a running key tracking: the loop stops after
+  // its pass and switches the chip's reports off.
+  MapMessage(WM_DESTROY, [this](WPARAM, LPARAM) {
+    StopHotTracking();
+    return Default();
+  });
 
   MapNotify(TCN_SELCHANGE, IDC_TAB_VIEWS, [this](NMHDR*, LRESULT* result) {
     m_tabViews.OnSelChange();
@@ -75,9 +85,3 @@ void CSOLVAEditorView::OnFileExit() {
 }
 
 // The device commands: their work comes with the editor's device link.
-void CSOLVAEditorView::OnWriteData() {}
-void CSOLVAEditorView::OnReadDeviceData() {}
-void CSOLVAEditorView::OnEraseDevice() {}
-void CSOLVAEditorView::OnDeviceInfo() {}
-void CSOLVAEditorView::OnHotTrackKeys() {}
-void CSOLVAEditorView::OnSetMacros() {}

@@ -17,13 +17,6 @@ class CSOLVAEditorView : public CFormView, public EditorForm {
   void OnInitialUpdate() override;
 
   void OnFileExit();
-  // The device commands.
-  void OnWriteData();
-  void OnReadDeviceData();
-  void OnEraseDevice();
-  void OnDeviceInfo();
-  void OnHotTrackKeys();
-  void OnSetMacros();
 
   LRESULT OnKeyInfo(WPARAM wParam, LPARAM lParam);
 
