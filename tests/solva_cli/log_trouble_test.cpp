@@ -13,7 +13,7 @@
 #include <regex>
 
 #include "cli_run_fixture.h"
-#include "special_files.h"
+#include "non_regular_paths.h"
 
 namespace {
 

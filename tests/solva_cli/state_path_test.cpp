@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "cli_run_fixture.h"
-#include "special_files.h"
+#include "non_regular_paths.h"
 
 namespace {
 
