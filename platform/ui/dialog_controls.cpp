@@ -45,6 +45,7 @@ std::vector<QWidget*> CreateTemplateControls(NativeLink& window, const DialogTem
   std::vector<QWidget*> controls;
   for (const ui::DialogItem& item : dialogTemplate.items) {
     QWidget* control = NewControlWindow(item);
+    QWidget* previous = controls.empty() ? nullptr : controls.back();
     controls.push_back(control);
     if (!control) continue;
     control->setParent(window.Client());
@@ -61,6 +62,11 @@ std::vector<QWidget*> CreateTemplateControls(NativeLink& window, const DialogTem
     control->setEnabled(!(item.style & WS_DISABLED));
     control->setVisible(!item.hidden);
     controlLink->SetDefaultWrapper(NewWrapper(item.controlClass));
+    // An edit field or a list has no text of its own to be named by: a
+    // static placed right before it names it, so a screen reader says what
+    // the field is for.
+    if (previous && (item.controlClass == ui::ControlClass::Edit || item.controlClass == ui::ControlClass::ListBox))
+      ui::NameControlByStatic(previous, control);
   }
   return controls;
 }

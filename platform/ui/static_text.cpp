@@ -1,6 +1,7 @@
 #include "platform/ui/static_text.h"
 
 #include <QLabel>
+#include <QPointer>
 
 #include "platform/ui/icons.h"
 #include "platform/ui/native_window.h"
@@ -8,10 +9,31 @@
 namespace ui {
 namespace {
 
+// The label's text as a name: "&" marks a mnemonic and "&&" stands for "&".
+QString NameFromLabel(const QString& text) {
+  QString name;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    name += text[i];
+  }
+  return name;
+}
+
 class StaticWindow final : public NativeWnd<QLabel> {
  public:
-  void SetText(const QString& text) override { setText(text); }
+  void SetText(const QString& text) override {
+    setText(text);
+    if (m_named) m_named->setAccessibleName(NameFromLabel(text));
+  }
   QString Text() const override { return text(); }
+
+  void Name(QWidget* control) {
+    m_named = control;
+    SetText(text());
+  }
+
+ private:
+  QPointer<QWidget> m_named;
 };
 
 // An icon static: its text names the icon ("#128", or the number alone); it
@@ -53,6 +75,10 @@ QWidget* NewStaticWindow(DWORD style) {
   label->setAlignment(AlignmentOf(style));
   label->setWordWrap(true);
   return label;
+}
+
+void NameControlByStatic(QWidget* staticWindow, QWidget* control) {
+  if (auto* label = dynamic_cast<StaticWindow*>(staticWindow)) label->Name(control);
 }
 
 }  // namespace ui

@@ -72,6 +72,30 @@ TEST_F(AccessibilityTest, EditsAndListsExposeTheirOwnTexts) {
             (QStringList{QStringLiteral("Erase count: 261"), QStringLiteral("Serialnumber: 12345678")}));
 }
 
+TEST(AccessibilityNames, AnEditOrListIsNamedByTheLabelRightBeforeIt) {
+  uitest::RecordingDialog host{uitest::HostTemplate({
+      ui::LeftText(1100, QStringLiteral("PIN:"), 10, 10, 40, 8),
+      ui::EditText(1101, 50, 10, 100, 12),
+      ui::LeftText(1102, QStringLiteral("&Keys && codes:"), 10, 25, 40, 8),
+      ui::ListBox(1103, 50, 25, 100, 40),
+      ui::EditText(1104, 50, 70, 100, 12),  // after a list: no label
+      ui::Icon(128, 1105, 10, 85, 20, 20),
+      ui::EditText(1106, 50, 85, 100, 12),  // after an icon: no label
+      ui::LeftText(1107, QStringLiteral("Lock mode:"), 10, 100, 40, 8),
+      ui::PushButton(1108, QStringLiteral("Default"), 50, 100, 40, 14),
+  })};
+  ASSERT_TRUE(host.Create());
+  const auto name = [&](int id) { return TextOf(host.GetDlgItem(id)->GetWidget(), QAccessible::Name); };
+  EXPECT_EQ(name(1101), QStringLiteral("PIN:"));
+  EXPECT_EQ(name(1103), QStringLiteral("Keys & codes:"));
+  EXPECT_EQ(name(1104), QString());
+  EXPECT_EQ(name(1106), QString());
+  EXPECT_EQ(name(1108), QStringLiteral("Default"));  // a button keeps its own text
+  // The name follows the label's text.
+  host.GetDlgItem(1100)->SetWindowText(QStringLiteral("New PIN:"));
+  EXPECT_EQ(name(1101), QStringLiteral("New PIN:"));
+}
+
 TEST_F(AccessibilityTest, TabItemsAreNamedByTheirText) {
   auto* tabs = static_cast<CTabCtrl*>(host.GetDlgItem(1000));
   tabs->InsertItem(0, QStringLiteral("Default"));
