@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev
   xvfb libxtst-dev libxkbcommon-x11-0 dbus-daemon
-  libatspi2.0-dev at-spi2-core python3-gi gir1.2-atspi-2.0
+  libatspi2.0-dev at-spi2-core
   fonts-dejavu-core fonts-liberation2
 )
 

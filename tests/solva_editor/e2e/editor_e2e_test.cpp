@@ -1,89 +1,189 @@
 // The built solva_editor on an X server of the test's own, driven through its
-// accessibility tree as a desktop GUI test tool drives it.
+// accessibility tree as a desktop GUI test tool drives it: buttons are
+// clicked through XTest where a person would click them, texts are typed
+// into the fields a screen reader names.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
+#include "chipsim/state_file.h"
 #include "tests/solva_editor/project_bytes.h"
-#include "tests/support/child_process.h"
-#include "tests/support/session_bus.h"
-#include "tests/support/xvfb_session.h"
+#include "tests/support/atspi_driver.h"
 
 namespace {
 
-using testsupport::ChildProcess;
+using testsupport::AtspiApp;
+using testsupport::AtspiElement;
+using testsupport::PollUntil;
 
-std::string Python() { return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3"; }
+// Waits for the editor and its dialogs to come up on a loaded machine.
+constexpr int kWaitMs = 30000;
 
-// Waits for the child to end, up to the limit; its wait status, or none.
-std::optional<int> WaitForExit(ChildProcess& child, std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (child.Running() && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  if (child.Running()) return std::nullopt;
-  return child.WaitStatus();
-}
+// The chip's PIN before and after an erase.
+constexpr std::array<std::uint8_t, 8> kDefaultPin = {0x3A, 0x5C, 0x7E, 0x91, 0xB2, 0xD4, 0x06, 0x8A};
+constexpr int kBlocks = 248;
+constexpr int kBlockBytes = 32;
 
-TEST(EditorEndToEnd, SavingRightAfterStartWritesTheNewProject) {
-  std::string why;
-  auto x = testsupport::XvfbSession::Start(&why);
-  if (!x) {
-    if (!testsupport::XvfbSession::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    FAIL() << "no X server: " << why;
+// A configuration report as the chip receives it: report ID 0, command,
+// parameter, two reserved bytes, the PIN at 5 to 12 and the payload from 13.
+struct Report {
+  std::uint8_t command;
+  std::uint8_t param;
+  std::array<std::uint8_t, 8> pin;
+  std::vector<std::uint8_t> payload;
+
+  std::vector<std::uint8_t> Bytes() const {
+    std::vector<std::uint8_t> bytes(65, 0);
+    bytes[1] = command;
+    bytes[2] = param;
+    std::copy(pin.begin(), pin.end(), bytes.begin() + 5);
+    std::copy(payload.begin(), payload.end(), bytes.begin() + 13);
+    return bytes;
   }
-  auto bus = testsupport::SessionBus::Start(x->DisplayName(), &why);
-  ASSERT_NE(bus, nullptr) << why;
+};
+
+class EditorEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_ATSPI_ENVIRONMENT();
+    ASSERT_TRUE(dir.isValid());
+    std::string why;
+    editor = AtspiApp::Launch({SOLVA_EDITOR_PATH},
+                              {{"SOLVA_HID_SIM", StatePath()},
+                               {"XDG_CONFIG_HOME", dir.path().toStdString()},
+                               {"HOME", dir.path().toStdString()}},
+                              &why);
+    ASSERT_TRUE(editor) << why;
+    ASSERT_TRUE(editor->WaitForApplication("solva_editor", &why, kWaitMs)) << why;
+  }
+
+  std::string StatePath() const { return dir.filePath(QStringLiteral("chip.state")).toStdString(); }
+
+  AtspiElement Find(const std::string& role, const std::string& name) {
+    std::string why;
+    AtspiElement element = editor->Find(role, name, &why, kWaitMs);
+    EXPECT_TRUE(element) << why;
+    return element;
+  }
+  // Clicks through the screen, as a person does: a button that opens a
+  // modal dialog answers an accessibility action only once the dialog ended.
+  void Click(const std::string& role, const std::string& name) {
+    AtspiElement element = Find(role, name);
+    ASSERT_TRUE(element);
+    ASSERT_TRUE(PollUntil([&] { return element.HasState("showing"); }, kWaitMs)) << name << " is not shown";
+    ASSERT_TRUE(element.Click()) << name;
+  }
+  void Type(const std::string& field, const std::string& text) {
+    AtspiElement element = Find("text", field);
+    ASSERT_TRUE(element);
+    ASSERT_TRUE(element.SetText(text)) << field;
+    EXPECT_TRUE(PollUntil([&] { return element.Text() == text; })) << field << ": " << element.Text();
+  }
+  // Answers the message box that shows the text with its OK button.
+  void Confirm(const std::string& text) {
+    ASSERT_TRUE(Find("label", text)) << "no box saying: " << text;
+    Click("push button", "OK");
+    ASSERT_TRUE(PollUntil([&] {
+      std::string why;
+      return !editor->Find("label", text, &why, 0);
+    }, kWaitMs)) << "the box stayed: " << text;
+  }
 
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const std::map<std::string, std::string> env = {
-      {"DISPLAY", x->DisplayName()},
-      {"DBUS_SESSION_BUS_ADDRESS", bus->Address()},
-      {"QT_QPA_PLATFORM", "xcb"},
-      {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
-      {"SOLVA_HID_SIM", dir.filePath(QStringLiteral("chip.state")).toStdString()},
-      {"XDG_CONFIG_HOME", dir.path().toStdString()},
-      {"HOME", dir.path().toStdString()},
-  };
+  std::unique_ptr<AtspiApp> editor;
+};
 
-  ChildProcess editor;
-  ASSERT_TRUE(editor.Start({{SOLVA_EDITOR_PATH}, env, {"WAYLAND_DISPLAY"}})) << editor.Error();
-
+TEST_F(EditorEndToEnd, SavingRightAfterStartWritesTheNewProject) {
+  Click("push button", "Save project");
   const QString project = dir.filePath(QStringLiteral("first.solva"));
-  ChildProcess driver;
-  ASSERT_TRUE(driver.Start({{Python(), SOLVA_ATSPI_DRIVER, "solva_editor",
-                             "press", "Save project",
-                             "settext", "File name:", project.toStdString(),
-                             "press", "Save"},
-                            env,
-                            {},
-                            -1,
-                            false}))
-      << driver.Error();
-  const auto status = WaitForExit(driver, std::chrono::seconds(90));
-  ASSERT_TRUE(status.has_value()) << "the driver did not finish";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "driver status " << *status;
+  Type("File name:", project.toStdString());
+  Click("push button", "Save");
 
   // The editor writes the file once the dialog has ended.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const QByteArray expected = edtest::FileOf(edtest::StartUpProjectLines());
   QByteArray bytes;
-  while (std::chrono::steady_clock::now() < end) {
-    QFile file(project);
-    if (file.open(QIODevice::ReadOnly)) {
-      bytes = file.readAll();
-      if (bytes.size() >= 32524) break;
+  EXPECT_TRUE(PollUntil([&] {
+    bytes = edtest::ContentOf(project);
+    return bytes == expected;
+  }, kWaitMs)) << "the file holds " << bytes.size() << " bytes";
+  EXPECT_TRUE(editor->Running());
+}
+
+TEST_F(EditorEndToEnd, WriteDataProgramsTheChipWithTheFieldsAndPages) {
+  Type("PIN:", "0123456789ABCDEF");
+  Click("page tab", "PIN");
+  Type("New PIN:", "0102030405060708");
+  Click("page tab", "Custom data");
+  Type("Here user specific data (16 BYTE) can be stored on the Brisko.\n"
+       "This data can only be changed if the Mirelle has been deleted.",
+       "00112233445566778899AABBCCDDEEFF");
+
+  Click("push button", "Write data");
+  Confirm("All existing data on the chip will be overwritten. Do you want to continue?");
+  Confirm("The operation was performed successfully.");
+
+  // The state file is written when the editor closes its handles, after the
+  // last box.
+  chipsim::State state;
+  std::string error;
+  ASSERT_TRUE(PollUntil([&] {
+    return chipsim::loadStateFile(StatePath(), state, error) && state.chips.size() == 1 &&
+           state.chips[0].eraseCounter == 1 && !state.received.empty();
+  }, kWaitMs)) << error;
+
+  // Erase with the PIN typed in, every block of the image (all FF after
+  // start), custom data, options, pointing device with the default PIN the
+  // erase left, then the new PIN and the debounce setting ("3 ms", index 2);
+  // no lock, the lock mode being "Unlock".
+  std::vector<Report> expected;
+  expected.push_back({3, 0, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, {}});
+  for (int block = 0; block < kBlocks; ++block)
+    expected.push_back({2, static_cast<std::uint8_t>(block), kDefaultPin,
+                        std::vector<std::uint8_t>(kBlockBytes, 0xFF)});
+  expected.push_back({5, 0, kDefaultPin, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA,
+                                           0xBB, 0xCC, 0xDD, 0xEE, 0xFF}});
+  const std::size_t options = expected.size();
+  expected.push_back({8, 0, kDefaultPin, {}});
+  expected.push_back({10, 0, kDefaultPin, {}});
+  const std::size_t newPin = expected.size();
+  expected.push_back({4, 0, {}, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}});
+  expected.push_back({13, 0, kDefaultPin, {0x02}});
+
+  ASSERT_EQ(state.received.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const chipsim::ReceivedReport& got = state.received[i];
+    EXPECT_EQ(got.chip, 0u) << "report " << i;
+    EXPECT_EQ(got.interface, 2u) << "report " << i;
+    std::vector<std::uint8_t> want = expected[i].Bytes();
+    std::vector<std::uint8_t> bytes(got.report.begin(), got.report.end());
+    if (i == options || i == options + 1) {
+      // The option and pointing-device blocks come from the pages; the
+      // chip's state below shows them arriving whole.
+      std::copy(bytes.begin() + 13, bytes.end(), want.begin() + 13);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (i == newPin) std::copy(bytes.begin() + 5, bytes.begin() + 13, want.begin() + 5);
+    EXPECT_EQ(bytes, want) << "report " << i << ", command " << int(expected[i].command);
   }
-  // Right after start the pointing-device page shows its start state.
-  EXPECT_EQ(bytes, edtest::FileOf(edtest::StartUpProjectLines()));
-  EXPECT_TRUE(editor.Running());
+
+  const chipsim::Chip& chip = state.chips[0];
+  EXPECT_EQ(chip.pin, (std::array<std::uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(chip.debounce, 2);
+  EXPECT_EQ(chip.customData, (std::array<std::uint8_t, 16>{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88,
+                                                            0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}));
+  const auto& optionsReport = state.received[options].report;
+  EXPECT_TRUE(std::equal(chip.options.begin(), chip.options.end(), optionsReport.begin() + 13));
+  const auto& mouseReport = state.received[options + 1].report;
+  EXPECT_TRUE(std::equal(chip.mouse.begin(), chip.mouse.end(), mouseReport.begin() + 13));
+  EXPECT_EQ(chip.lockState, (std::array<std::uint8_t, 2>{0xFF, 0xFF}));
+  EXPECT_TRUE(editor->Running());
 }
 
 }  // namespace
