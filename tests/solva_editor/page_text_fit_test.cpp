@@ -5,8 +5,6 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 #include "platform/ui/dialog_font.h"
 #include "solva_editor/tab_custom_data.h"
@@ -16,6 +14,7 @@
 #include "solva_editor/tab_pin.h"
 #include "solva_editor/tab_pwm.h"
 #include "tests/solva_editor/page_test_support.h"
+#include "tests/solva_editor/text_fit_support.h"
 
 namespace {
 
@@ -37,14 +36,8 @@ void ExpectEveryTextFits() {
   const QFontMetricsF metrics(ui::ResolveFont(shown.fontName, shown.pointSize));
   for (const ui::DialogItem& item : shown.items) {
     if (item.controlClass != ui::ControlClass::ComboBox) continue;
-    auto* combo = qobject_cast<QComboBox*>(h.Item(item.id));
-    ASSERT_NE(combo, nullptr);
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    for (int i = 0; i < combo->count(); ++i)
-      EXPECT_LE(metrics.horizontalAdvance(combo->itemText(i)), field.width())
-          << "dialog " << Page::IDD << " list " << item.id << " item \"" << combo->itemText(i).toStdString() << "\"";
+    fittest::ExpectListItemsFit(qobject_cast<QComboBox*>(h.Item(item.id)), metrics,
+                                "dialog " + std::to_string(Page::IDD) + " list " + std::to_string(item.id));
   }
 }
 
