@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPen>
 #include <QWidget>
 
 #include "platform/ui/mouse_tracking.h"
@@ -93,9 +92,15 @@ QImage CCustomButton::RenderImage(int w, int h) const {
   g.setPen(Argb(m_crText));
   g.drawText(QRectF(x, y, bounds.width(), bounds.height()), Qt::AlignLeft | Qt::AlignTop, m_strCaption);
 
-  g.setPen(QPen(Argb(kBorderColor), kBorderWidth));
-  g.setBrush(Qt::NoBrush);
-  g.drawRect(QRectF(0, 0, w, h));
+  // The border: the inner half of a kBorderWidth pen on the image's edges.
+  // Filled as strips rather than stroked: Qt hands a stroked outline as tall
+  // as a key to its worker threads, a round trip for every key painted.
+  const int border = kBorderWidth / 2;
+  const QColor borderColor = Argb(kBorderColor);
+  g.fillRect(QRect(0, 0, w, border), borderColor);
+  g.fillRect(QRect(0, h - border, w, border), borderColor);
+  g.fillRect(QRect(0, 0, border, h), borderColor);
+  g.fillRect(QRect(w - border, 0, border, h), borderColor);
   return image;
 }
 
