@@ -15,7 +15,7 @@ bool IsCheckBox(DWORD style) {
 
 class PushButtonWindow final : public NativeWnd<QPushButton> {
  public:
-  PushButtonWindow() {
+  explicit PushButtonWindow(QWidget* parent) : NativeWnd(parent) {
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this] { NotifyParent(*this, BN_CLICKED); });
   }
@@ -34,7 +34,7 @@ class PushButtonWindow final : public NativeWnd<QPushButton> {
 
 class CheckBoxWindow final : public NativeWnd<QCheckBox> {
  public:
-  CheckBoxWindow() {
+  explicit CheckBoxWindow(QWidget* parent) : NativeWnd(parent) {
     QObject::connect(this, &QCheckBox::clicked, this, [this] { NotifyParent(*this, BN_CLICKED); });
   }
   LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -51,12 +51,12 @@ class CheckBoxWindow final : public NativeWnd<QCheckBox> {
 
 }  // namespace
 
-QWidget* NewButtonWindow(DWORD style) {
+QWidget* NewButtonWindow(DWORD style, QWidget* parent) {
   if (IsCheckBox(style)) {
     if ((style & BS_TYPEMASK) != BS_AUTOCHECKBOX) return nullptr;  // only automatic check boxes
-    return new CheckBoxWindow;
+    return new CheckBoxWindow(parent);
   }
-  auto* button = new PushButtonWindow;
+  auto* button = new PushButtonWindow(parent);
   button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
   return button;
 }
@@ -64,8 +64,7 @@ QWidget* NewButtonWindow(DWORD style) {
 }  // namespace ui
 
 BOOL CButton::Create(const QString& text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  QWidget* window = ui::NewButtonWindow(style);
-  return window ? CreateWidget(window, text, style, rect, parent, id) : FALSE;
+  return CreateWidget([style](QWidget* in) { return ui::NewButtonWindow(style, in); }, text, style, rect, parent, id);
 }
 
 int CButton::GetCheck() const {

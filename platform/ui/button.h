@@ -18,5 +18,5 @@ class CButton : public CWnd {
 
 namespace ui {
 // A new window of the button class for style (a check box for BS_AUTOCHECKBOX).
-QWidget* NewButtonWindow(DWORD style);
+QWidget* NewButtonWindow(DWORD style, QWidget* parent);
 }  // namespace ui

@@ -18,13 +18,20 @@ namespace {
 // list as the control's default handling.
 class ComboBoxWindow final : public NativeWnd<QComboBox> {
  public:
-  ComboBoxWindow() {
+  explicit ComboBoxWindow(QWidget* parent) : NativeWnd(parent) {
     QObject::connect(this, &QComboBox::activated, this, [this](int) { NotifyParent(*this, CBN_SELCHANGE); });
-    // Installed after the list's own filter, so it sees the keys first.
-    view()->installEventFilter(this);
   }
-  bool WantsDialogKey(UINT vk) const override {
-    return view()->isVisible() && (vk == VK_RETURN || vk == VK_ESCAPE);
+  bool WantsDialogKey(UINT vk) const override { return ListOpen() && (vk == VK_RETURN || vk == VK_ESCAPE); }
+
+  // The list is made when it is first opened, not with the control: a window
+  // of many drop-down lists would otherwise build every one of them at start.
+  void showPopup() override {
+    if (!m_watchingList) {
+      // Installed after the list's own filter, so it sees the keys first.
+      view()->installEventFilter(this);
+      m_watchingList = true;
+    }
+    NativeWnd<QComboBox>::showPopup();
   }
   // The control is as high as one line; the rectangle's height is the list's.
   void Place(const QRect& rect) override {
@@ -42,7 +49,8 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != view() || m_forwarding) return NativeWnd<QComboBox>::eventFilter(watched, event);
+    if (!m_watchingList || watched != view() || m_forwarding)
+      return NativeWnd<QComboBox>::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::ShortcutOverride:
         // No shortcut takes a key from the open list; the key press follows.
@@ -77,12 +85,15 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
     m_forwarding = false;
   }
 
+  bool ListOpen() const { return m_watchingList && view()->isVisible(); }
+
+  bool m_watchingList = false;
   bool m_forwarding = false;
 };
 
 }  // namespace
 
-QWidget* NewComboBoxWindow(DWORD) { return new ComboBoxWindow; }
+QWidget* NewComboBoxWindow(DWORD, QWidget* parent) { return new ComboBoxWindow(parent); }
 
 void AddComboBoxItems(QWidget* comboWindow, const QStringList& items) {
   auto* combo = qobject_cast<QComboBox*>(comboWindow);
@@ -100,7 +111,8 @@ QComboBox* ComboOf(const CWnd& wnd) { return qobject_cast<QComboBox*>(wnd.GetWid
 }  // namespace
 
 BOOL CComboBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CreateWidget(ui::NewComboBoxWindow(style), QString(), style, rect, parent, id);
+  return CreateWidget([style](QWidget* in) { return ui::NewComboBoxWindow(style, in); }, QString(), style, rect,
+                      parent, id);
 }
 
 int CComboBox::AddString(const QString& text) {

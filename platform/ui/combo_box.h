@@ -20,7 +20,7 @@ class CComboBox : public CWnd {
 };
 
 namespace ui {
-QWidget* NewComboBoxWindow(DWORD style);
+QWidget* NewComboBoxWindow(DWORD style, QWidget* parent);
 // Appends items to a combo box window, selecting none of them.
 void AddComboBoxItems(QWidget* comboWindow, const QStringList& items);
 }  // namespace ui

@@ -13,14 +13,16 @@
 
 namespace {
 
-QWidget* NewControlWindow(const ui::DialogItem& item) {
+// Made in its window from the start: a control made without a parent would be
+// a top-level window of its own until placed, and pay for that.
+QWidget* NewControlWindow(const ui::DialogItem& item, QWidget* parent) {
   switch (item.controlClass) {
-    case ui::ControlClass::Button: return ui::NewButtonWindow(item.style);
-    case ui::ControlClass::Edit: return ui::NewEditWindow(item.style);
-    case ui::ControlClass::ComboBox: return ui::NewComboBoxWindow(item.style);
-    case ui::ControlClass::Static: return ui::NewStaticWindow(item.style);
-    case ui::ControlClass::ListBox: return ui::NewListBoxWindow(item.style);
-    case ui::ControlClass::TabControl: return ui::NewTabControlWindow(item.style);
+    case ui::ControlClass::Button: return ui::NewButtonWindow(item.style, parent);
+    case ui::ControlClass::Edit: return ui::NewEditWindow(item.style, parent);
+    case ui::ControlClass::ComboBox: return ui::NewComboBoxWindow(item.style, parent);
+    case ui::ControlClass::Static: return ui::NewStaticWindow(item.style, parent);
+    case ui::ControlClass::ListBox: return ui::NewListBoxWindow(item.style, parent);
+    case ui::ControlClass::TabControl: return ui::NewTabControlWindow(item.style, parent);
   }
   return nullptr;
 }
@@ -44,7 +46,7 @@ namespace ui {
 std::vector<QWidget*> CreateTemplateControls(NativeLink& window, const DialogTemplate& dialogTemplate) {
   std::vector<QWidget*> controls;
   for (const ui::DialogItem& item : dialogTemplate.items) {
-    QWidget* control = NewControlWindow(item);
+    QWidget* control = NewControlWindow(item, window.Client());
     QWidget* previous = controls.empty() ? nullptr : controls.back();
     controls.push_back(control);
     if (!control) continue;

@@ -16,6 +16,7 @@ constexpr UINT kCharUndo = 26;
 
 class EditWindow final : public NativeWnd<QLineEdit> {
  public:
+  explicit EditWindow(QWidget* parent) : NativeWnd(parent) {}
   LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message != WM_CHAR) return NativeLink::ClassProc(message, wParam, lParam);
     switch (wParam) {
@@ -38,12 +39,13 @@ class EditWindow final : public NativeWnd<QLineEdit> {
 
 }  // namespace
 
-QWidget* NewEditWindow(DWORD) { return new EditWindow; }
+QWidget* NewEditWindow(DWORD, QWidget* parent) { return new EditWindow(parent); }
 
 }  // namespace ui
 
 BOOL CEdit::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CreateWidget(ui::NewEditWindow(style), QString(), style, rect, parent, id);
+  return CreateWidget([style](QWidget* in) { return ui::NewEditWindow(style, in); }, QString(), style, rect, parent,
+                      id);
 }
 
 void CEdit::GetSel(int& start, int& end) const {

@@ -17,5 +17,5 @@ class CEdit : public CWnd {
 };
 
 namespace ui {
-QWidget* NewEditWindow(DWORD style);
+QWidget* NewEditWindow(DWORD style, QWidget* parent);
 }  // namespace ui

@@ -9,7 +9,7 @@ namespace {
 
 class ListBoxWindow final : public NativeWnd<QListWidget> {
  public:
-  explicit ListBoxWindow(DWORD style) {
+  ListBoxWindow(DWORD style, QWidget* parent) : NativeWnd(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -27,12 +27,13 @@ QListWidget* ListOf(const CWnd& wnd) { return qobject_cast<QListWidget*>(wnd.Get
 
 }  // namespace
 
-QWidget* NewListBoxWindow(DWORD style) { return new ListBoxWindow(style); }
+QWidget* NewListBoxWindow(DWORD style, QWidget* parent) { return new ListBoxWindow(style, parent); }
 
 }  // namespace ui
 
 BOOL CListBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CreateWidget(ui::NewListBoxWindow(style), QString(), style, rect, parent, id);
+  return CreateWidget([style](QWidget* in) { return ui::NewListBoxWindow(style, in); }, QString(), style, rect,
+                      parent, id);
 }
 
 int CListBox::AddString(const QString& text) {

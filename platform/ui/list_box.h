@@ -24,5 +24,5 @@ class CListBox : public CWnd {
 };
 
 namespace ui {
-QWidget* NewListBoxWindow(DWORD style);
+QWidget* NewListBoxWindow(DWORD style, QWidget* parent);
 }  // namespace ui

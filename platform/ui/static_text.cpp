@@ -21,6 +21,7 @@ QString NameFromLabel(const QString& text) {
 
 class StaticWindow final : public NativeWnd<QLabel> {
  public:
+  explicit StaticWindow(QWidget* parent) : NativeWnd(parent) {}
   void SetText(const QString& text) override {
     setText(text);
     if (m_named) m_named->setAccessibleName(NameFromLabel(text));
@@ -40,6 +41,7 @@ class StaticWindow final : public NativeWnd<QLabel> {
 // takes the icon's size whatever its rectangle says.
 class IconStaticWindow final : public NativeWnd<QLabel> {
  public:
+  explicit IconStaticWindow(QWidget* parent) : NativeWnd(parent) {}
   void SetText(const QString& text) override {
     m_name = text;
     const QString number = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
@@ -68,9 +70,9 @@ Qt::Alignment AlignmentOf(DWORD style) {
 
 }  // namespace
 
-QWidget* NewStaticWindow(DWORD style) {
-  if ((style & SS_TYPEMASK) == SS_ICON) return new IconStaticWindow;
-  auto* label = new StaticWindow;
+QWidget* NewStaticWindow(DWORD style, QWidget* parent) {
+  if ((style & SS_TYPEMASK) == SS_ICON) return new IconStaticWindow(parent);
+  auto* label = new StaticWindow(parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(AlignmentOf(style));
   label->setWordWrap(true);
@@ -84,5 +86,5 @@ void NameControlByStatic(QWidget* staticWindow, QWidget* control) {
 }  // namespace ui
 
 BOOL CStatic::Create(const QString& text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CreateWidget(ui::NewStaticWindow(style), text, style, rect, parent, id);
+  return CreateWidget([style](QWidget* in) { return ui::NewStaticWindow(style, in); }, text, style, rect, parent, id);
 }

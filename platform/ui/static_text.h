@@ -11,7 +11,7 @@ class CStatic : public CWnd {
 };
 
 namespace ui {
-QWidget* NewStaticWindow(DWORD style);
+QWidget* NewStaticWindow(DWORD style, QWidget* parent);
 // Lets a text static name `control` for accessibility, now and whenever its
 // text changes ("&" marks a mnemonic and "&&" stands for "&"), as a label
 // names the field after it on Windows. Does nothing for an icon static.

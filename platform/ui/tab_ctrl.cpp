@@ -42,7 +42,7 @@ class TabStrip final : public QTabBar {
 
 class TabControlWindow final : public NativeWnd<QWidget> {
  public:
-  TabControlWindow() : m_strip(new TabStrip(this, m_focus)) {
+  explicit TabControlWindow(QWidget* parent) : NativeWnd(parent), m_strip(new TabStrip(this, m_focus)) {
     setFocusPolicy(Qt::StrongFocus);
     m_strip->installEventFilter(this);
     m_strip->move(kStripInset, kStripInset);
@@ -181,12 +181,13 @@ class TabControlWindow final : public NativeWnd<QWidget> {
 
 }  // namespace
 
-QWidget* NewTabControlWindow(DWORD) { return new TabControlWindow; }
+QWidget* NewTabControlWindow(DWORD, QWidget* parent) { return new TabControlWindow(parent); }
 
 }  // namespace ui
 
 BOOL CTabCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CreateWidget(ui::NewTabControlWindow(style), QString(), style, rect, parent, id);
+  return CreateWidget([style](QWidget* in) { return ui::NewTabControlWindow(style, in); }, QString(), style, rect,
+                      parent, id);
 }
 
 int CTabCtrl::InsertItem(int item, const QString& text) {

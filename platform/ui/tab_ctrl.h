@@ -38,5 +38,5 @@ class CTabCtrl : public CWnd {
 };
 
 namespace ui {
-QWidget* NewTabControlWindow(DWORD style);
+QWidget* NewTabControlWindow(DWORD style, QWidget* parent);
 }  // namespace ui

@@ -345,6 +345,15 @@ BOOL CWnd::CreateWidget(QWidget* widget, const QString& text, DWORD style, const
   return TRUE;
 }
 
+BOOL CWnd::CreateWidget(const std::function<QWidget*(QWidget* parent)>& make, const QString& text, DWORD style,
+                        const CRect& rect, CWnd* parent, UINT id) {
+  if (m_hWnd) return FALSE;
+  QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
+  if (parent && !parentWidget) return FALSE;
+  QWidget* widget = make(parentWidget && (style & WS_CHILD) ? ui::NativeLink::ClientOf(parentWidget) : nullptr);
+  return widget ? CreateWidget(widget, text, style, rect, parent, id) : FALSE;
+}
+
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ui::NativeLink* link = LinkOf(hwnd);
   return link ? link->Deliver(message, wParam, lParam) : 0;

@@ -127,6 +127,11 @@ class CWnd : public CCmdTarget {
   // placed into parent at rect with style and id, and attached to this object.
   BOOL CreateWidget(QWidget* widget, const QString& text, DWORD style, const CRect& rect,
                     CWnd* parent, UINT id);
+  // The same for a layer widget `make` creates in the widget it is handed:
+  // the parent's client area for a child window, none for a top-level one. A
+  // control made in its window from the start is not a top-level window first.
+  BOOL CreateWidget(const std::function<QWidget*(QWidget* parent)>& make, const QString& text, DWORD style,
+                    const CRect& rect, CWnd* parent, UINT id);
 
  private:
   friend class ui::NativeLink;
