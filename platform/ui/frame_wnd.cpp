@@ -37,6 +37,18 @@ class FrameWindow final : public ui::NativeWnd<QWidget> {
     return NativeLink::ClassProc(message, wParam, lParam);
   }
 
+  // The screen the frame is built for. Every control made inside it resolves
+  // its font for that screen's resolution, which Qt would otherwise look up
+  // anew for each control from the window's position. Picked again, from
+  // where the frame then is, just before its window is made.
+  void PickScreen() {
+    if (QScreen* screen = QGuiApplication::screenAt(geometry().center())) setScreen(screen);
+  }
+  void setVisible(bool visible) override {
+    if (visible && !testAttribute(Qt::WA_WState_Created)) PickScreen();
+    NativeWnd<QWidget>::setVisible(visible);
+  }
+
  protected:
   // The close box sends WM_CLOSE; the window goes only when that destroys it.
   void closeEvent(QCloseEvent* event) override {
@@ -140,6 +152,7 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
   else
     window->setGeometry(cs.x, cs.y, width, height);
   if (!(cs.style & WS_THICKFRAME)) window->setFixedSize(width, height);
+  window->PickScreen();
   window->Attach(this);
   m_actions = std::make_unique<ui::CommandActions>(*this, window);
   BuildMenuBar(cs.hMenu);
