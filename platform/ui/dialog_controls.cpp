@@ -50,7 +50,6 @@ std::vector<QWidget*> CreateTemplateControls(NativeLink& window, const DialogTem
     QWidget* previous = controls.empty() ? nullptr : controls.back();
     controls.push_back(control);
     if (!control) continue;
-    control->setParent(window.Client());
     ui::NativeLink* controlLink = ui::NativeLink::FromWidget(control);
     controlLink->SetControlId(static_cast<UINT>(item.id));
     controlLink->SetStyle(item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE));
