@@ -12,10 +12,8 @@
 #include <ostream>
 #include <vector>
 
-#include "chipsim/simulation.h"
-#include "platform/hid/simulated_platform.h"
 #include "platform/ui/ui_test_support.h"
-#include "support/handle_counting_platform.h"
+#include "tests/solva_editor/simulated_chip_platform.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -37,20 +35,11 @@ inline Report Request(std::uint8_t command, std::uint8_t param, const Bytes& pin
   return r;
 }
 
-struct DeviceCommandTest : ::testing::Test {
-  std::shared_ptr<chipsim::Simulation> sim = std::make_shared<chipsim::Simulation>();
-  test::HandleCountingPlatform* counting = nullptr;
-  std::unique_ptr<hid::Platform> previous;
+struct DeviceCommandTest : SimulatedChipPlatform, ::testing::Test {
   uitest::ScriptedPrompt prompt;
 
-  void SetUp() override {
-    auto platform = std::make_unique<test::HandleCountingPlatform>(hid::makeSimulatedPlatform(sim));
-    counting = platform.get();
-    previous = hid::setPlatform(std::move(platform));
-  }
   void TearDown() override {
     EXPECT_TRUE(counting->stillOpen().empty()) << counting->stillOpen().size() << " handles open";
-    hid::setPlatform(std::move(previous));
   }
 
   chipsim::Chip& Chip(std::size_t i = 0) { return sim->chip(i); }

@@ -5,31 +5,15 @@
 
 #include <QTimer>
 
-#include "chipsim/simulation.h"
-#include "platform/hid/simulated_platform.h"
 #include "solva_editor/command_ids.h"
-#include "support/handle_counting_platform.h"
+#include "tests/solva_editor/simulated_chip_platform.h"
 #include "tests/solva_editor/editor_fixture.h"
 
 namespace {
 
-class CloseWhileTracking : public edtest::EditorFixture, public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    auto platform = std::make_unique<test::HandleCountingPlatform>(hid::makeSimulatedPlatform(sim));
-    counting = platform.get();
-    previous = hid::setPlatform(std::move(platform));
-    EditorFixture::SetUp();
-  }
-  void TearDown() override {
-    EditorFixture::TearDown();
-    hid::setPlatform(std::move(previous));
-  }
-
-  std::shared_ptr<chipsim::Simulation> sim = std::make_shared<chipsim::Simulation>();
-  test::HandleCountingPlatform* counting = nullptr;
-  std::unique_ptr<hid::Platform> previous;
-};
+class CloseWhileTracking : public devtest::SimulatedChipPlatform,
+                           public edtest::EditorFixture,
+                           public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CloseWhileTracking, EndsTheTrackingAndSwitchesTheReportsOff) {
   const bool byExit = GetParam();

@@ -12,26 +12,15 @@
 #include "solva_editor/tab_default.h"
 #include "solva_editor/tab_lock_keys.h"
 #include "solva_editor/tab_pin.h"
-#include "support/handle_counting_platform.h"
 #include "tests/solva_editor/editor_form_fixture.h"
+#include "tests/solva_editor/simulated_chip_platform.h"
 
 namespace {
 
-struct FormDeviceTest : edtest::EditorFormFixture {
-  std::shared_ptr<chipsim::Simulation> sim = std::make_shared<chipsim::Simulation>();
-  test::HandleCountingPlatform* counting = nullptr;
-  std::unique_ptr<hid::Platform> previous;
-
-  void SetUp() override {
-    auto platform = std::make_unique<test::HandleCountingPlatform>(hid::makeSimulatedPlatform(sim));
-    counting = platform.get();
-    previous = hid::setPlatform(std::move(platform));
-    EditorFormFixture::SetUp();
-  }
+struct FormDeviceTest : devtest::SimulatedChipPlatform, edtest::EditorFormFixture {
   void TearDown() override {
     EditorFormFixture::TearDown();
     EXPECT_TRUE(counting->stillOpen().empty());
-    hid::setPlatform(std::move(previous));
   }
   chipsim::Chip& Chip() { return sim->chip(0); }
 };
