@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "platform/ui/arrow_keys.h"
 #include "platform/ui/native_window.h"
 
 namespace ui {
@@ -13,9 +14,9 @@ bool IsCheckBox(DWORD style) {
   return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
 }
 
-class PushButtonWindow final : public NativeWnd<QPushButton> {
+class PushButtonWindow final : public ArrowlessWnd<QPushButton> {
  public:
-  explicit PushButtonWindow(QWidget* parent) : NativeWnd(parent) {
+  explicit PushButtonWindow(QWidget* parent) : ArrowlessWnd(parent) {
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this] { NotifyParent(*this, BN_CLICKED); });
   }
@@ -32,9 +33,9 @@ class PushButtonWindow final : public NativeWnd<QPushButton> {
   QString Text() const override { return text(); }
 };
 
-class CheckBoxWindow final : public NativeWnd<QCheckBox> {
+class CheckBoxWindow final : public ArrowlessWnd<QCheckBox> {
  public:
-  explicit CheckBoxWindow(QWidget* parent) : NativeWnd(parent) {
+  explicit CheckBoxWindow(QWidget* parent) : ArrowlessWnd(parent) {
     QObject::connect(this, &QCheckBox::clicked, this, [this] { NotifyParent(*this, BN_CLICKED); });
   }
   LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override {

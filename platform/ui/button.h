@@ -1,6 +1,7 @@
 // Push buttons and check boxes. A click reaches the parent as WM_COMMAND with
 // MAKEWPARAM(id, BN_CLICKED). BS_DEFPUSHBUTTON changes only the look: Enter is
-// the dialog manager's business.
+// the dialog manager's business, and so is moving the focus with the arrow
+// keys: a button or check box does nothing with an arrow key sent to it.
 #pragma once
 
 #include "platform/ui/wnd.h"

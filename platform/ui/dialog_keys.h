@@ -1,7 +1,9 @@
 // The dialog manager's keyboard handling (IsDialogMessage) for any window made
 // from a dialog template, a dialog or a form view: Tab and Shift+Tab move the
-// focus between the tab stops, Enter presses the focused push button or sends
-// IDOK, Esc sends IDCANCEL; other keys go on to the focused control.
+// focus between the tab stops, the arrow keys move it between the controls of
+// the focused control's group unless that control takes them itself (a list,
+// an edit field), Enter presses the focused push button or sends IDOK, Esc
+// sends IDCANCEL; other keys go on to the focused control.
 #pragma once
 
 #include <QWidget>

@@ -1,11 +1,15 @@
 // The dialog manager's keyboard handling: IsDialogMessage.
 #include "platform/ui/dialog_keys.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/ui/arrow_keys.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/key_routing.h"
 #include "platform/ui/native_window.h"
@@ -32,6 +36,33 @@ UINT VkOfDialogChar(WPARAM c) {
     case 27: return VK_ESCAPE;
     default: return 0;
   }
+}
+
+// The control of dialog that the arrow keys move the focus to from the control
+// `current`: the next (or previous) one of its group that can take the focus,
+// going round within the group. A group runs from a control with WS_GROUP (or
+// the first control) to the control before the next one with WS_GROUP.
+QWidget* NextGroupControl(QWidget* dialog, QWidget* current, bool forward) {
+  std::vector<QWidget*> controls;
+  for (QObject* child : dialog->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (w && !w->isWindow() && ui::NativeLink::FromWidget(w)) controls.push_back(w);
+  }
+  const auto at = std::find(controls.begin(), controls.end(), current);
+  if (at == controls.end()) return nullptr;
+  auto startsGroup = [](QWidget* w) { return (ui::NativeLink::FromWidget(w)->Style() & WS_GROUP) != 0; };
+  auto first = at;
+  while (first != controls.begin() && !startsGroup(*first)) --first;
+  auto last = at + 1;
+  while (last != controls.end() && !startsGroup(*last)) ++last;
+  const std::vector<QWidget*> group(first, last);
+  const auto here = static_cast<std::size_t>(at - first);
+  const std::size_t size = group.size();
+  for (std::size_t step = 1; step < size; ++step) {
+    QWidget* w = group[(here + (forward ? step : size - step)) % size];
+    if (!w->isHidden() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) return w;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -100,6 +131,19 @@ BOOL HandleDialogKeys(CWnd& window, MSG* msg) {
         if (control && !control->IsWindowEnabled()) return TRUE;
         ::SendMessage(window.m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
                       HandleToLParam(control ? control->m_hWnd : nullptr));
+        return TRUE;
+      }
+      case VK_LEFT:
+      case VK_UP:
+      case VK_RIGHT:
+      case VK_DOWN: {
+        // Between the controls of a group that leave the arrow keys to the
+        // dialog; a list, an edit field or a tab control takes them itself.
+        QWidget* dialog = ui::NativeLink::ClientOf(window.GetWidget());
+        QWidget* current = focus ? ControlHolding(dialog, focus->Widget()) : nullptr;
+        if (!current || ui::TakesArrowKeys(current)) break;
+        const bool forward = msg->wParam == VK_RIGHT || msg->wParam == VK_DOWN;
+        if (QWidget* next = NextGroupControl(dialog, current, forward)) next->setFocus(Qt::TabFocusReason);
         return TRUE;
       }
       case VK_ESCAPE: {

@@ -207,6 +207,12 @@ bool NativeLink::HandleEvent(QEvent* event) {
       m_tracking.OnLeave(*this);
       return alive ? BaseEvent(event) : true;
     }
+    case QEvent::FocusIn:
+      // The focused control shows the style's focus mark however the focus
+      // came to it: Qt's styles draw that mark only in a window marked as
+      // changing its focus by keyboard, which Qt does only for its own Tab.
+      m_widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+      return BaseEvent(event);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       return RouteKeyEvent(*this, static_cast<QKeyEvent*>(event));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "platform/ui/arrow_keys.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/native_window.h"
 
@@ -19,9 +20,9 @@ QString NameFromLabel(const QString& text) {
   return name;
 }
 
-class StaticWindow final : public NativeWnd<QLabel> {
+class StaticWindow final : public ArrowlessWnd<QLabel> {
  public:
-  explicit StaticWindow(QWidget* parent) : NativeWnd(parent) {}
+  explicit StaticWindow(QWidget* parent) : ArrowlessWnd(parent) {}
   void SetText(const QString& text) override {
     setText(text);
     if (m_named) m_named->setAccessibleName(NameFromLabel(text));
@@ -39,9 +40,9 @@ class StaticWindow final : public NativeWnd<QLabel> {
 
 // An icon static: its text names the icon ("#128", or the number alone); it
 // takes the icon's size whatever its rectangle says.
-class IconStaticWindow final : public NativeWnd<QLabel> {
+class IconStaticWindow final : public ArrowlessWnd<QLabel> {
  public:
-  explicit IconStaticWindow(QWidget* parent) : NativeWnd(parent) {}
+  explicit IconStaticWindow(QWidget* parent) : ArrowlessWnd(parent) {}
   void SetText(const QString& text) override {
     m_name = text;
     const QString number = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;

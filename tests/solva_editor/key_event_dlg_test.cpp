@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <cstdint>
+#include <vector>
 
 #include "tests/platform/ui/ui_test_support.h"
 #include "tests/solva_editor/key_dialog_support.h"
@@ -256,6 +257,44 @@ TEST(KeyEventDlg, ArrowKeysStillMoveTheFocusedList) {
   });
   EXPECT_EQ(modifier, QStringLiteral("L-CTRL"));
   EXPECT_EQ(key, QStringLiteral("Keyboard DownArrow"));
+}
+
+// An arrow key reaches the focused push button, which does nothing with it:
+// the key list shows the arrow's row and the focus stays where it was.
+TEST(KeyEventDlg, ArrowKeysLeaveTheFocusOnTheButton) {
+  for (int button : {kOk, kCancel}) {
+    CKeyEventDlg dialog;
+    dialog.m_wInitCode = 0xFFFF;
+    std::vector<QString> keys;
+    std::vector<QWidget*> focus;
+    QWidget* expected = nullptr;
+    const int result = edtest::RunModal<CKeyEventDlg>(dialog, [&](CKeyEventDlg& d) {
+      expected = Control(d, button);
+      expected->setFocus();
+      for (const edtest::PcKey& arrow : edtest::kArrowKeys) {
+        edtest::TapPcKey(FocusOf(d), arrow);
+        keys.push_back(Shown(d, kKeyList));
+        focus.push_back(FocusOf(d));
+      }
+    });
+    EXPECT_EQ(result, edtest::kLeftOpen) << button;
+    EXPECT_EQ(keys, (std::vector<QString>{"Keyboard UpArrow", "Keyboard DownArrow", "Keyboard LeftArrow",
+                                          "Keyboard RightArrow"}))
+        << button;
+    EXPECT_EQ(focus, std::vector<QWidget*>(4, expected)) << button;
+  }
+}
+
+TEST(KeyEventDlg, DownThenSpaceOnOkChoosesSpace) {
+  CKeyEventDlg dialog;
+  dialog.m_wInitCode = 0xFFFF;
+  const int result = edtest::RunModal<CKeyEventDlg>(dialog, [](CKeyEventDlg& d) {
+    edtest::TapPcKey(FocusOf(d), edtest::kDown);
+    edtest::TapPcKey(FocusOf(d), edtest::kSpace);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(dialog.m_wKeyCode, 0x002C);
+  EXPECT_EQ(dialog.m_strLabel, QStringLiteral("Space"));
 }
 
 TEST(KeyEventDlg, SpaceInAFreshDialogChoosesSpaceAndPressesOk) {

@@ -242,4 +242,32 @@ TEST(CellExtDlg, SpaceOnABoxTogglesItAndSelectsSpace) {
   EXPECT_EQ(dialog.m_nUsage, 0x2C);
 }
 
+// The arrow keys reach the focused button or check box, which do nothing
+// with them; the key list shows the last arrow's row.
+TEST(SlotKeyDlgs, ArrowKeysLeaveTheFocusOnButtonsAndBoxes) {
+  auto check = [](CDialog& d, int id, const char* what) {
+    QWidget* control = Control(d, id);
+    control->setFocus();
+    for (const edtest::PcKey& arrow : edtest::kArrowKeys) {
+      edtest::TapPcKey(FocusOf(d), arrow);
+      EXPECT_EQ(FocusOf(d), control) << what << " " << id << ", " << arrow.rowName;
+      EXPECT_EQ(edtest::ShownItem(d, kKeyList), QString::fromUtf8(arrow.rowName)) << what << " " << id;
+    }
+  };
+  for (int id : {kOk, kCancel}) {
+    CKeyEventSimpleDlg simple;
+    simple.m_wInitCode = 0x0004;
+    EXPECT_EQ(edtest::RunModal<CKeyEventSimpleDlg>(simple, [&](CKeyEventSimpleDlg& d) { check(d, id, "simple"); }),
+              edtest::kLeftOpen);
+  }
+  for (int id : {kOk, kCancel, kFirstBox, kFirstBox + 7}) {
+    CKeyEventCellExt cell;
+    cell.m_nModifiers = 0x00;
+    cell.m_nUsage = 0x04;
+    EXPECT_EQ(edtest::RunModal<CKeyEventCellExt>(cell, [&](CKeyEventCellExt& d) { check(d, id, "cell ext"); }),
+              edtest::kLeftOpen);
+    EXPECT_EQ(cell.m_nModifiers, 0x00);  // no box ticked by an arrow
+  }
+}
+
 }  // namespace

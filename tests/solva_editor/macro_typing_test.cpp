@@ -50,6 +50,28 @@ TEST_F(MacroTyping, ASpaceSkipsTheSlotAfterIt) {
   EXPECT_EQ(texts, (QStringList{"A", "Space", "D", "B"}));
 }
 
+// The arrow keys reach the focused button (each slot as typing moves on),
+// which does nothing with them; each goes into its slot like any key.
+TEST_F(MacroTyping, ArrowKeysGoIntoTheSlotsOneByOne) {
+  Record(0)[0] = 0;
+  QWidget* focus = nullptr;
+  QWidget* slot4 = nullptr;
+  int curSlot = -1;
+  Run([&](CMacroDlg& d) {
+    for (const PcKey& k : edtest::kArrowKeys) Type(d, k);
+    focus = FocusOf(d);
+    slot4 = Control(d, edtest::kSlotButton0 + 4);
+    curSlot = d.m_nCurSlot;
+  });
+  // Up, Down, Left, Right: the usages 0x52, 0x51, 0x50, 0x4F.
+  EXPECT_EQ(Slot(0, 0), 0x52);
+  EXPECT_EQ(Slot(0, 1), 0x51);
+  EXPECT_EQ(Slot(0, 2), 0x50);
+  EXPECT_EQ(Slot(0, 3), 0x4F);
+  EXPECT_EQ(curSlot, 4);
+  EXPECT_EQ(focus, slot4);
+}
+
 TEST_F(MacroTyping, TheFocusFollowsTheCurrentSlotAndTheTypedSlotIsMarked) {
   QWidget* focus = nullptr;
   QWidget* slot2 = nullptr;

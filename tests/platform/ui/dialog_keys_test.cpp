@@ -33,17 +33,15 @@ ui::DialogTemplate KeysTemplate() {
 
 class DialogKeysTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dialog.Create());
-    dialog.GetWidget()->show();
-  }
-  QWidget* Item(int id) { return dialog.GetDlgItem(id)->GetWidget(); }
-  QWidget* Focused() { return dialog.GetWidget()->focusWidget(); }
+  void SetUp() override { ASSERT_TRUE(shown.created); }
+  QWidget* Item(int id) { return shown.Item(id); }
+  QWidget* Focused() { return shown.Focused(); }
   void Tab(QWidget* at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     uitest::TapKey(at, mods & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, kEvdevTab, mods, "\t");
   }
 
-  uitest::RecordingDialog dialog{KeysTemplate()};
+  uitest::ShownDialog shown{KeysTemplate()};
+  uitest::RecordingDialog& dialog = shown.dialog;
 };
 
 TEST_F(DialogKeysTest, KeyMessagesCarryScanCodesAndExtendedFlag) {

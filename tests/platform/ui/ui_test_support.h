@@ -147,4 +147,19 @@ class RecordingDialog : public CDialog {
   int cancelCount = 0;
 };
 
+// A test fixture's dialog: a RecordingDialog made from a template and shown,
+// with its controls by id and the widget that has its focus.
+class ShownDialog {
+ public:
+  explicit ShownDialog(const ui::DialogTemplate& t) : dialog(t) {
+    created = dialog.Create();
+    if (created) dialog.GetWidget()->show();
+  }
+  QWidget* Item(int id) const { return dialog.GetDlgItem(id)->GetWidget(); }
+  QWidget* Focused() const { return dialog.GetWidget()->focusWidget(); }
+
+  RecordingDialog dialog;
+  bool created = false;
+};
+
 }  // namespace uitest

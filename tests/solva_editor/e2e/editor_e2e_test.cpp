@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chipsim/state_file.h"
@@ -97,23 +98,28 @@ class EditorEndToEnd : public ::testing::Test {
     }, kWaitMs)) << "the box stayed: " << text;
   }
 
+  // Saves the project under name in the test's folder through "Save project"
+  // and its file dialog, and expects the file to hold exactly these lines.
+  void SaveProjectAndExpect(const QString& name, const std::vector<QString>& lines) {
+    Click("push button", "Save project");
+    const QString project = dir.filePath(name);
+    Type("File name:", project.toStdString());
+    Click("push button", "Save");
+    // The editor writes the file once the dialog has ended.
+    const QByteArray expected = edtest::FileOf(lines);
+    QByteArray bytes;
+    EXPECT_TRUE(PollUntil([&] {
+      bytes = edtest::ContentOf(project);
+      return bytes == expected;
+    }, kWaitMs)) << "the file holds " << bytes.size() << " bytes";
+  }
+
   QTemporaryDir dir;
   std::unique_ptr<AtspiApp> editor;
 };
 
 TEST_F(EditorEndToEnd, SavingRightAfterStartWritesTheNewProject) {
-  Click("push button", "Save project");
-  const QString project = dir.filePath(QStringLiteral("first.solva"));
-  Type("File name:", project.toStdString());
-  Click("push button", "Save");
-
-  // The editor writes the file once the dialog has ended.
-  const QByteArray expected = edtest::FileOf(edtest::StartUpProjectLines());
-  QByteArray bytes;
-  EXPECT_TRUE(PollUntil([&] {
-    bytes = edtest::ContentOf(project);
-    return bytes == expected;
-  }, kWaitMs)) << "the file holds " << bytes.size() << " bytes";
+  SaveProjectAndExpect(QStringLiteral("first.solva"), edtest::StartUpProjectLines());
   EXPECT_TRUE(editor->Running());
 }
 
@@ -183,6 +189,90 @@ TEST_F(EditorEndToEnd, WriteDataProgramsTheChipWithTheFieldsAndPages) {
   const auto& mouseReport = state.received[options + 1].report;
   EXPECT_TRUE(std::equal(chip.mouse.begin(), chip.mouse.end(), mouseReport.begin() + 13));
   EXPECT_EQ(chip.lockState, (std::array<std::uint8_t, 2>{0xFF, 0xFF}));
+  EXPECT_TRUE(editor->Running());
+}
+
+// The elements on the screen now below root whose role and name are one of
+// `wanted`, in found[i] for wanted[i]; subtrees that are not showing (the
+// hidden pages) and the children of buttons and labels are not searched.
+void FindShowing(const AtspiElement& root, const std::vector<std::pair<std::string, std::string>>& wanted,
+                 std::vector<std::vector<AtspiElement>>* found) {
+  for (const AtspiElement& child : root.Children()) {
+    if (!child.HasState("showing")) continue;
+    const std::string role = child.Role();
+    const std::string name = child.Name();
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+      if (role == wanted[i].first && name == wanted[i].second) (*found)[i].push_back(child);
+    if (role != "push button" && role != "label") FindShowing(child, wanted, found);
+  }
+}
+
+// The middle of an element on the screen.
+bool MiddleOf(const AtspiElement& element, int* x, int* y) {
+  int left = 0, top = 0, width = 0, height = 0;
+  if (!element.Extents(&left, &top, &width, &height)) return false;
+  *x = left + width / 2;
+  *y = top + height / 2;
+  return true;
+}
+
+// The Linux input-event codes of the keys the test types.
+constexpr unsigned kEvdevDown = 108;
+constexpr unsigned kEvdevSpace = 57;
+
+// In "Select key settings", opened on a key of the Default page, Down picks
+// the arrow's row while the focus stays on OK; Space then ends the dialog with
+// Space chosen. The saved project holds Space's code for that key.
+TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
+  // The key at X 0, Y 0 of the page on show: the button under the column
+  // label "X:0" and beside the row label "Y:0".
+  // A key of a new configuration has no caption.
+  std::vector<std::vector<AtspiElement>> found;
+  ASSERT_TRUE(PollUntil([&] {
+    found.assign(3, {});
+    FindShowing(editor->Application(), {{"label", "X:0"}, {"label", "Y:0"}, {"push button", ""}}, &found);
+    return !found[0].empty() && !found[1].empty();
+  }, kWaitMs)) << "no key grid on show";
+  int columnX = 0, ignored = 0, rowY = 0;
+  ASSERT_TRUE(MiddleOf(found[0].front(), &columnX, &ignored));
+  ASSERT_TRUE(MiddleOf(found[1].front(), &ignored, &rowY));
+  const std::vector<AtspiElement>& keys = found[2];
+  AtspiElement key;
+  for (const AtspiElement& candidate : keys) {
+    int left = 0, top = 0, width = 0, height = 0;
+    if (candidate.Extents(&left, &top, &width, &height) && left <= columnX && columnX < left + width &&
+        top <= rowY && rowY < top + height)
+      key = candidate;
+  }
+  ASSERT_TRUE(key) << "no key button at X:0, Y:0 among " << keys.size();
+  ASSERT_TRUE(key.Click());
+
+  ASSERT_TRUE(Find("dialog", "Select key settings"));
+  AtspiElement ok = Find("push button", "OK");
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(PollUntil([&] { return ok.HasState("focused"); }, kWaitMs)) << "OK has not the focus";
+
+  testsupport::XvfbSession& x = testsupport::AtspiEnvironment::Get()->X();
+  x.Press(kEvdevDown);
+  x.Release(kEvdevDown);
+  EXPECT_TRUE(PollUntil([&] {
+    std::string why;
+    return static_cast<bool>(editor->Find("combo box", "Keyboard DownArrow", &why, 0)) ||
+           static_cast<bool>(editor->Find("list item", "Keyboard DownArrow", &why, 0));
+  }, kWaitMs)) << "Down picked no row";
+  EXPECT_TRUE(ok.HasState("focused")) << "Down moved the focus off OK";
+  x.Press(kEvdevSpace);
+  x.Release(kEvdevSpace);
+  ASSERT_TRUE(PollUntil([&] {
+    std::string why;
+    return !editor->Find("dialog", "Select key settings", &why, 0);
+  }, kWaitMs)) << "Space did not end the dialog";
+
+  // Line 7 holds key row Y 0 of the Default layer, four digits per key from
+  // X 0, each code low byte first: Space (0x002C) reads "2c00".
+  std::vector<QString> lines = edtest::StartUpProjectLines();
+  lines[7] = QStringLiteral("2c00") + QString(60, u'f');
+  SaveProjectAndExpect(QStringLiteral("space.solva"), lines);
   EXPECT_TRUE(editor->Running());
 }
 
