@@ -7,6 +7,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/file/descriptor.h"
+
 namespace chip {
 namespace {
 
@@ -21,14 +23,9 @@ class EnvironmentSink {
       fd_ = STDERR_FILENO;
       return;
     }
-    fd_ = ::open(target, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    owned_ = fd_ >= 0;
+    file_ = files::Descriptor(::open(target, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+    fd_ = file_.get();
   }
-  ~EnvironmentSink() {
-    if (owned_) ::close(fd_);
-  }
-  EnvironmentSink(const EnvironmentSink&) = delete;
-  EnvironmentSink& operator=(const EnvironmentSink&) = delete;
 
   void write(const std::string& line) const {
     if (fd_ < 0) return;
@@ -43,8 +40,8 @@ class EnvironmentSink {
   }
 
  private:
+  files::Descriptor file_;  // the file named, closed at exit; stderr is not ours
   int fd_ = -1;
-  bool owned_ = false;
 };
 
 std::mutex& sinkMutex() {

@@ -14,6 +14,10 @@
 namespace chip {
 
 inline constexpr const char* PROJECT_FILE_EXTENSION = "solva";
+// A file larger than this cannot be a valid project (256 lines of at most
+// 64 hex digits, two bytes a character, leave room for many comments): the
+// readers refuse it unread.
+inline constexpr std::size_t PROJECT_FILE_MAX_SIZE = 1024 * 1024;
 inline constexpr const char* PROJECT_FILE_FILTER =
     "Keytable file (*.solva)|*.solva|All Files (*.*)|*.*||";
 

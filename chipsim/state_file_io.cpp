@@ -1,17 +1,12 @@
 // Loading and saving the state file.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "chipsim/state_file.h"
 #include "platform/file/bounded_read.h"
+#include "platform/file/replaced_file.h"
 
 namespace chipsim {
 namespace {
@@ -20,37 +15,9 @@ std::string systemError(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
-// Creates a temporary file of this save's own beside target, with the bits
-// 0666 less the umask, as any new file gets. -1 when it cannot.
-int createTemporary(const std::string& target, std::string& name) {
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-bool writeAll(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
-std::string resolveStatePath(const std::string& path) {
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
+std::string resolveStatePath(const std::string& path) { return files::resolvedPath(path); }
 
 bool checkStatePath(const std::string& path, std::string& error) {
   struct stat info {};
@@ -91,47 +58,18 @@ bool loadStateFile(const std::string& path, State& out, std::string& error) {
 }
 
 bool saveStateFile(const std::string& path, const State& state, std::string& error) {
-  // A symbolic link stays and its target is replaced.
-  const std::string target = resolveStatePath(path);
-  struct stat info {};
-  bool replacing = false;
-  if (::stat(target.c_str(), &info) == 0) {
-    // Only a regular file is replaced: never a folder, FIFO or device node.
-    if (!S_ISREG(info.st_mode)) {
-      error = path + " is not a regular file; not written";
-      return false;
-    }
-    replacing = true;
-  } else if (errno != ENOENT) {
-    error = systemError("cannot examine", path);
-    return false;
+  // A reader sees the old file or the new one whole, and two programs saving
+  // at once never write into one temporary file.
+  files::ReplacedFile file;
+  if (file.open(path) && file.write(formatStateText(state)) && file.commit()) return true;
+  const std::string reason = std::strerror(file.error());
+  switch (file.failedStep()) {
+    case files::ReplacedFile::Step::NotRegular: error = path + " is not a regular file; not written"; break;
+    case files::ReplacedFile::Step::Examine: error = "cannot examine " + path + ": " + reason; break;
+    case files::ReplacedFile::Step::Replace: error = "cannot replace " + path + ": " + reason; break;
+    default: error = "cannot write " + file.temporary() + ": " + reason; break;
   }
-
-  // A temporary file of this save's own beside the state file, renamed over
-  // it: a reader sees the old file or the new one whole, and two programs
-  // saving at once never write into one temporary file. It takes the
-  // permission bits of the file it replaces.
-  std::string temporary;
-  const int fd = createTemporary(target, temporary);
-  if (fd < 0) {
-    error = systemError("cannot write", temporary);
-    return false;
-  }
-  const bool written =
-      writeAll(fd, formatStateText(state)) && (!replacing || ::fchmod(fd, info.st_mode & 07777) == 0);
-  const int writeErrno = errno;
-  if (::close(fd) != 0 || !written) {
-    if (!written) errno = writeErrno;
-    error = systemError("cannot write", temporary);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = systemError("cannot replace", path);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return false;
 }
 
 }  // namespace chipsim

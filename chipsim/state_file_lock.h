@@ -1,9 +1,18 @@
 // The turn of one program at a state file that several programs share.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 
+#include "platform/file/descriptor.h"
+
 namespace chipsim {
+
+// How long a program waits for the lock before it says that it waits, and
+// how often it asks meanwhile.
+inline constexpr std::chrono::milliseconds kLockNoticeDelay{1000};
+inline constexpr std::chrono::milliseconds kLockRetryInterval{10};
 
 // An exclusive lock on a state file, held from the read at the start of a
 // device operation to the write at its end, so that two programs working
@@ -22,16 +31,17 @@ class StateFileLock {
   StateFileLock& operator=(const StateFileLock&) = delete;
 
   // Waits until this program has the lock of the state file at `path`.
-  // False, with the reason in `error`, when something other than a regular
-  // file is at `path` (then no lock file is created) or the lock file cannot
-  // be opened or locked.
-  bool lock(const std::string& path, std::string& error);
+  // When another program still holds it after kLockNoticeDelay, `waiting`
+  // is called once and the wait goes on. False, with the reason in `error`,
+  // when something other than a regular file is at `path` (then no lock
+  // file is created) or the lock file cannot be opened or locked.
+  bool lock(const std::string& path, std::string& error, const std::function<void()>& waiting = {});
   // Gives the lock up; nothing when it is not held.
   void unlock();
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return fd_.valid(); }
 
  private:
-  int fd_ = -1;
+  files::Descriptor fd_;
 };
 
 }  // namespace chipsim

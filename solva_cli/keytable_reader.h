@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chip/config_image.h"
+#include "chip/project_file.h"
 
 namespace solva_cli {
 
@@ -25,7 +26,7 @@ struct KeytableData {
 };
 
 // A project file larger than this cannot be valid; it is not read.
-inline constexpr std::size_t kMaxProjectFileSize = 1024 * 1024;
+inline constexpr std::size_t kMaxProjectFileSize = chip::PROJECT_FILE_MAX_SIZE;
 
 // Reads the project file at path into data. 0 when data was filled, 8 when
 // the file cannot be opened or read or is not a regular file, 256 when its

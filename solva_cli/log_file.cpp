@@ -48,17 +48,18 @@ bool CLogFile::LogfileOpen(const std::string& name) {
   m_fileName = name;
   m_filePath = name;
   Close();
-  m_file = ::open(m_filePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-  m_openError = m_file < 0 ? errno : 0;
-  m_failed = m_file < 0;
+  m_file = files::Descriptor(
+      ::open(m_filePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+  m_openError = m_file ? 0 : errno;
+  m_failed = !m_file;
   m_writeError = 0;
   m_isOpen = true;
   return true;
 }
 
 bool CLogFile::Append(const std::string& line) {
-  if (m_file < 0 || m_failed) return false;
-  const ssize_t written = writeWithoutBrokenPipeSignal(m_file, line.data(), line.size());
+  if (!m_file || m_failed) return false;
+  const ssize_t written = writeWithoutBrokenPipeSignal(m_file.get(), line.data(), line.size());
   if (written == static_cast<ssize_t>(line.size())) return true;
   m_writeError = written < 0 ? errno : ENOSPC;
   m_failed = true;
@@ -66,9 +67,7 @@ bool CLogFile::Append(const std::string& line) {
 }
 
 void CLogFile::Close() {
-  if (m_file < 0) return;
-  if (::close(m_file) != 0) m_failed = true;
-  m_file = -1;
+  if (m_file && !m_file.close()) m_failed = true;
 }
 
 void ReportUnusableLog(const CLogFile& log) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/file/descriptor.h"
+
 namespace solva_cli {
 
 class CLogFile {
@@ -46,7 +48,7 @@ class CLogFile {
  private:
   std::string m_fileName;
   std::string m_filePath;
-  int m_file = -1;  // the stream's descriptor, -1 when not open
+  files::Descriptor m_file;  // the stream's descriptor, none when not open
   bool m_failed = false;
   bool m_isOpen = false;
   bool m_timestamp = true;

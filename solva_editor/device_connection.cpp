@@ -22,3 +22,10 @@ DeviceConnection::DeviceConnection() : m_pair(chip::settings().pairA) {
 }
 
 DeviceConnection::~DeviceConnection() { chip::close_interfaces(m_device); }
+
+bool DeviceConnection::ChipStillThere() const {
+  chip::HidDevice probe;
+  const int chips = Search(m_pair, probe);
+  chip::close_interfaces(probe);
+  return chips >= 1;
+}

@@ -21,6 +21,9 @@ class DeviceConnection {
   const chip::VendorProductPair& Pair() const { return m_pair; }
   // The records of the search; command functions take copies of it.
   const chip::HidDevice& Device() const { return m_device; }
+  // Whether a chip of the pair that gave the result is still there: a new
+  // search of its own, whose handles it closes again.
+  bool ChipStillThere() const;
 
  private:
   chip::HidDevice m_device;

@@ -69,7 +69,10 @@ void RunHotTrackKeys(HWND owner, const QString& pinText, HotTrackKeys& keys,
       int count = 0;
       const chip::PendingRead::Outcome outcome = read.wait(kHotTrackPassMs, report.data(), count);
       if (outcome == chip::PendingRead::Outcome::Failed) {
-        chipGone = true;
+        // A read that failed, or could not even start, is not yet a chip
+        // that went away: the device itself tells.
+        chip::log_read_error();
+        chipGone = !connection.ChipStillThere();
         break;
       }
       // A report that has not come yet leaves the previous one in place.

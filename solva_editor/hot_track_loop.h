@@ -5,8 +5,9 @@
 // The loop waits for each report in slices of at most 100 ms and lets the
 // window handle its events between them, so the editor stays live. It ends
 // when a key that was not highlighted is pressed, when `stopRequested` says so
-// (the command chosen again, the window closing) or when the chip goes away
-// (an "Error" box). Every end but the last sends the matrix-off command.
+// (the command chosen again, the window closing), or when a read fails. After
+// a failed read a new search tells whether the chip went away (an "Error"
+// box); every end while the chip is still there sends the matrix-off command.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,4 @@
 // The view's project commands: New, Open and Save as.
-#include <QFile>
 #include <algorithm>
 
 #include "chip/config_commands.h"
@@ -55,14 +54,13 @@ void EditorForm::OnOpenProject() {
   if (dialog.DoModal() != IDOK) return;
   const QString path = dialog.GetPathName();
 
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowError(QStringLiteral("The project file could not be opened:\n%1\n%2").arg(path, file.errorString()));
+  QString why;
+  const std::optional<QByteArray> bytes = ReadProjectFile(path, why);
+  if (!bytes) {
+    ShowError(ProjectFileRefusedText(path, why));
     return;
   }
-  const QByteArray bytes = file.readAll();
-  file.close();
-  ApplyProjectValues(ReadProjectValues(bytes));
+  ApplyProjectValues(ReadProjectValues(*bytes));
 }
 
 void EditorForm::OnSaveProject() {

@@ -1,9 +1,13 @@
 #include "solva_editor/project_reader.h"
 
+#include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "chip/hex_digits.h"
+#include "chip/project_file.h"
+#include "platform/file/bounded_read.h"
 #include "solva_editor/hex_string.h"
 
 namespace {
@@ -95,4 +99,28 @@ ProjectValues ReadProjectValues(const QByteArray& bytes) {
                              ? numberByte(chip::PROJECT_LINE_DEBOUNCE)
                              : kProjectDefaultDebounceIndex;
   return values;
+}
+
+std::optional<QByteArray> ReadProjectFile(const QString& path, QString& why, bool* missing) {
+  const files::BoundedRead read = files::readRegularFile(QFile::encodeName(path).toStdString(), chip::PROJECT_FILE_MAX_SIZE);
+  if (missing) *missing = read.outcome == files::ReadOutcome::Missing;
+  switch (read.outcome) {
+    case files::ReadOutcome::Read:
+      return QByteArray(read.content.data(), static_cast<qsizetype>(read.content.size()));
+    case files::ReadOutcome::NotRegular:
+      why = QStringLiteral("Not a regular file (a folder, FIFO or device)");
+      break;
+    case files::ReadOutcome::TooLarge:
+      why = QStringLiteral("Larger than %1 bytes, more than a project file can hold").arg(chip::PROJECT_FILE_MAX_SIZE);
+      break;
+    case files::ReadOutcome::Missing:
+    case files::ReadOutcome::Failed:
+      why = QString::fromLocal8Bit(std::strerror(read.error));
+      break;
+  }
+  return std::nullopt;
+}
+
+QString ProjectFileRefusedText(const QString& path, const QString& why) {
+  return QStringLiteral("The project file could not be opened:\n%1\n%2").arg(path, why);
 }

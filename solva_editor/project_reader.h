@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "solva_editor/project_values.h"
@@ -28,3 +29,14 @@ std::int32_t ProjectHexNumber(const QString& line);
 
 // The values of a file.
 ProjectValues ReadProjectValues(const QByteArray& bytes);
+
+// The bytes of the project file at path, read as every file from outside is
+// read: only a regular file, opened without waiting (a FIFO without a
+// writer, a device), and none larger than a project can be. Nothing, with
+// the reason in `why` ("Not a regular file", the system's text of the
+// error), when the file is refused; `missing` tells that nothing is there.
+std::optional<QByteArray> ReadProjectFile(const QString& path, QString& why, bool* missing = nullptr);
+
+// The text of the "Error" box for a project file that was refused: the
+// file and why.
+QString ProjectFileRefusedText(const QString& path, const QString& why);

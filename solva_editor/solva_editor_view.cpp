@@ -30,11 +30,22 @@ void CSOLVAEditorView::MapCommands() {
   MapCommand(IDC_PIN_DEFAULT, BN_CLICKED, [this] { OnBnClickedPinDefault(); });
   MapCommand(ID_FILE_EXIT_EDITOR, [this] { OnFileExit(); });
 
+  // A command reached from the toolbar and from the menu is one command:
+  // both ids follow the same enable state.
   const std::pair<UINT, int CSOLVAEditorView::*> flags[] = {
-      {ID_NEW_PROJECT, &CSOLVAEditorView::m_bEnableNew},   {ID_OPEN_PROJECT, &CSOLVAEditorView::m_bEnableOpen},
-      {ID_SAVE_PROJECT, &CSOLVAEditorView::m_bEnableSave}, {ID_WRITE_DATA, &CSOLVAEditorView::m_bEnableWrite},
-      {ID_READ_DEVICE_DATA, &CSOLVAEditorView::m_bEnableRead}, {ID_ERASE_DEVICE, &CSOLVAEditorView::m_bEnableErase},
-      {ID_DEVICE_INFO, &CSOLVAEditorView::m_bEnableInfo}, {ID_SET_MACROS, &CSOLVAEditorView::m_bEnableMacros},
+      {ID_NEW_PROJECT, &CSOLVAEditorView::m_bEnableNew},
+      {ID_FILE_NEW_PROJECT, &CSOLVAEditorView::m_bEnableNew},
+      {ID_OPEN_PROJECT, &CSOLVAEditorView::m_bEnableOpen},
+      {ID_FILE_OPEN_PROJECT, &CSOLVAEditorView::m_bEnableOpen},
+      {ID_SAVE_PROJECT, &CSOLVAEditorView::m_bEnableSave},
+      {ID_FILE_SAVE_AS, &CSOLVAEditorView::m_bEnableSave},
+      {ID_WRITE_DATA, &CSOLVAEditorView::m_bEnableWrite},
+      {ID_READ_DEVICE_DATA, &CSOLVAEditorView::m_bEnableRead},
+      {ID_FUNCTIONS_READ, &CSOLVAEditorView::m_bEnableRead},
+      {ID_ERASE_DEVICE, &CSOLVAEditorView::m_bEnableErase},
+      {ID_FUNCTIONS_ERASE, &CSOLVAEditorView::m_bEnableErase},
+      {ID_DEVICE_INFO, &CSOLVAEditorView::m_bEnableInfo},
+      {ID_SET_MACROS, &CSOLVAEditorView::m_bEnableMacros},
       {ID_HOT_TRACK_KEYS, &CSOLVAEditorView::m_bEnableHotTrack},
   };
   for (const auto& [id, flag] : flags)

@@ -1,44 +1,38 @@
 #include "solva_editor/text_file.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <cstring>
 
 CTextFile::CTextFile() = default;
 
-CTextFile::~CTextFile() {
-  if (m_file) m_file->cancelWriting();
-  m_bOpen = 0;
+// An open file that was not closed is dropped by m_file: the target stays.
+CTextFile::~CTextFile() { m_bOpen = 0; }
+
+void CTextFile::NoteFailure() {
+  m_strError = m_file.failedStep() == files::ReplacedFile::Step::NotRegular
+                   ? QStringLiteral("Not a regular file")
+                   : QString::fromLocal8Bit(std::strerror(m_file.error()));
 }
 
 int CTextFile::Open() {
   if (m_strFilePath.isEmpty()) return m_bOpen;
-  m_file = std::make_unique<QSaveFile>(m_strFilePath);
-  m_bWriteFailed = false;
-  if (m_file->open(QIODevice::WriteOnly)) {
-    m_bOpen = 1;
-  } else {
-    m_strError = m_file->errorString();
-    m_file.reset();
-    m_bOpen = 0;
-  }
+  m_bOpen = m_file.open(QFile::encodeName(m_strFilePath).toStdString()) ? 1 : 0;
+  if (m_bOpen == 0) NoteFailure();
   return m_bOpen;
 }
 
 bool CTextFile::Write(const QByteArray& bytes) {
-  if (m_bOpen != 1 || !m_file) return false;
-  if (m_file->write(bytes) == bytes.size()) return true;
-  // A short write need not leave an error in the file object: remember it, so
-  // Close drops what was written.
-  m_bWriteFailed = true;
-  m_strError = m_file->errorString();
+  if (m_bOpen != 1 || !m_file.isOpen()) return false;
+  if (m_file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()))) return true;
+  NoteFailure();
   return false;
 }
 
 bool CTextFile::Close() {
-  if (!m_file) return false;
-  if (m_bWriteFailed) m_file->cancelWriting();
-  const bool committed = m_file->commit() && !m_bWriteFailed;
-  if (!committed && !m_bWriteFailed) m_strError = m_file->errorString();
-  m_file.reset();
+  const bool wasOpen = m_bOpen == 1 && m_file.isOpen();
   m_bOpen = 0;
-  return committed;
+  if (!wasOpen) return false;
+  if (m_file.commit()) return true;
+  NoteFailure();
+  return false;
 }

@@ -6,9 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 
-class QSaveFile;
+#include "platform/file/replaced_file.h"
 
 class CTextFile {
  public:
@@ -25,14 +24,16 @@ class CTextFile {
   // Puts the written file in the target's place; false, with the target left
   // as it was, when anything failed. The file is closed afterwards either way.
   bool Close();
-  // The system's description of the last failure.
+  // The system's reason for the last failure ("No space left on device").
   QString ErrorString() const { return m_strError; }
 
   int m_bOpen = 0;
   QString m_strFilePath;
 
  private:
-  std::unique_ptr<QSaveFile> m_file;
+  // Keeps the reason of the failure that just happened.
+  void NoteFailure();
+
+  files::ReplacedFile m_file;
   QString m_strError;
-  bool m_bWriteFailed = false;
 };

@@ -1,29 +1,16 @@
 #include "platform/file/bounded_read.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file/regular_file.h"
+
 namespace files {
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 BoundedRead outcome(ReadOutcome kind, int error = 0) {
   BoundedRead read;
@@ -35,12 +22,14 @@ BoundedRead outcome(ReadOutcome kind, int error = 0) {
 }  // namespace
 
 BoundedRead readRegularFile(const std::string& path, std::size_t maxSize) {
-  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) return outcome(errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return outcome(ReadOutcome::Failed, errno);
-  if (!S_ISREG(info.st_mode)) return outcome(ReadOutcome::NotRegular);
+  const RegularFile file = openRegularFile(path, O_RDONLY);
+  switch (file.outcome) {
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::Missing: return outcome(ReadOutcome::Missing, file.error);
+    case OpenOutcome::NotRegular: return outcome(ReadOutcome::NotRegular);
+    case OpenOutcome::Failed: return outcome(ReadOutcome::Failed, file.error);
+  }
+  const struct stat& info = file.info;
   if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > maxSize) return outcome(ReadOutcome::TooLarge);
 
   // The file may grow while it is read, and some regular files report no
@@ -52,7 +41,7 @@ BoundedRead readRegularFile(const std::string& path, std::size_t maxSize) {
   std::size_t got = 0;
   while (got < limit) {
     if (got == read.content.size()) read.content.resize(std::min(limit, 2 * read.content.size()));
-    const ssize_t n = ::read(fd.get(), read.content.data() + got, read.content.size() - got);
+    const ssize_t n = ::read(file.fd.get(), read.content.data() + got, read.content.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return outcome(ReadOutcome::Failed, errno);
     if (n == 0) break;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file/descriptor.h"
 #include "platform/hid/backends.h"
 
 namespace hid {
@@ -55,14 +56,14 @@ Handle HidrawPlatform::open(const std::string& path, Access access, OpenFlags fl
   record.overlapped = flags == OpenFlags::Overlapped;
   int error = 0;
   if (access == Access::ReadWrite) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (record.overlapped ? O_NONBLOCK : 0));
-    if (fd < 0) {
+    files::Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | (record.overlapped ? O_NONBLOCK : 0)));
+    if (!fd) {
       fail(errno);
       return kInvalidHandle;
     }
     record.facts = directory_->lookUp(path, error);
     const bool numbered = record.facts && record.facts->descriptor && record.facts->descriptor->numberedReports;
-    record.channel.emplace(fd, numbered);
+    record.channel.emplace(fd.release(), numbered);
   } else {
     // No access to the node itself: everything is answered from sysfs.
     record.facts = directory_->lookUp(path, error);

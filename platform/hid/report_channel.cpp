@@ -14,7 +14,7 @@ ReportChannel::ReportChannel(int fd, bool numberedReports) : fd_(fd), numbered_(
 ReportChannel::~ReportChannel() { close(); }
 
 ReportChannel::ReportChannel(ReportChannel&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
+    : fd_(std::move(other.fd_)),
       numbered_(other.numbered_),
       pendingBuffer_(std::exchange(other.pendingBuffer_, nullptr)),
       pendingLength_(std::exchange(other.pendingLength_, 0)),
@@ -24,7 +24,7 @@ ReportChannel::ReportChannel(ReportChannel&& other) noexcept
 ReportChannel& ReportChannel::operator=(ReportChannel&& other) noexcept {
   if (this != &other) {
     close();
-    fd_ = std::exchange(other.fd_, -1);
+    fd_ = std::move(other.fd_);
     numbered_ = other.numbered_;
     pendingBuffer_ = std::exchange(other.pendingBuffer_, nullptr);
     pendingLength_ = std::exchange(other.pendingLength_, 0);
@@ -41,11 +41,11 @@ bool ReportChannel::fail(int code) {
 
 bool ReportChannel::write(const std::uint8_t* buffer, std::size_t length, std::size_t& written) {
   written = 0;
-  if (fd_ < 0) return fail(EBADF);
+  if (!fd_) return fail(EBADF);
   if (buffer == nullptr || length == 0) return fail(EINVAL);
   ssize_t n;
   do {
-    n = ::write(fd_, buffer, length);
+    n = ::write(fd_.get(), buffer, length);
   } while (n < 0 && errno == EINTR);
   if (n < 0) return fail(errno);
   // A report goes out whole or not at all.
@@ -55,7 +55,7 @@ bool ReportChannel::write(const std::uint8_t* buffer, std::size_t length, std::s
 }
 
 bool ReportChannel::startRead(std::uint8_t* buffer, std::size_t length) {
-  if (fd_ < 0) return fail(EBADF);
+  if (!fd_) return fail(EBADF);
   if (pendingBuffer_ != nullptr) return fail(EBUSY);
   // An unnumbered report needs room for the report-ID byte and at least one byte.
   if (buffer == nullptr || length < (numbered_ ? 1u : 2u)) return fail(EINVAL);
@@ -67,7 +67,7 @@ bool ReportChannel::startRead(std::uint8_t* buffer, std::size_t length) {
 int ReportChannel::readPending() {
   std::uint8_t* target = numbered_ ? pendingBuffer_ : pendingBuffer_ + 1;
   const std::size_t room = numbered_ ? pendingLength_ : pendingLength_ - 1;
-  const ssize_t n = ::read(fd_, target, room);
+  const ssize_t n = ::read(fd_.get(), target, room);
   if (n < 0) {
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return 0;
     fail(errno);
@@ -84,7 +84,7 @@ int ReportChannel::readPending() {
 }
 
 WaitResult ReportChannel::waitRead(int timeoutMs) {
-  if (fd_ < 0) {
+  if (!fd_) {
     fail(EBADF);
     return WaitResult::Failed;
   }
@@ -100,7 +100,7 @@ WaitResult ReportChannel::waitRead(int timeoutMs) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
       wait = left > 0 ? static_cast<int>(left) : 0;
     }
-    pollfd entry{fd_, POLLIN, 0};
+    pollfd entry{fd_.get(), POLLIN, 0};
     const int ready = ::poll(&entry, 1, wait);
     if (ready < 0) {
       if (errno == EINTR) continue;
@@ -132,10 +132,7 @@ void ReportChannel::cancelRead() {
 
 bool ReportChannel::close() {
   cancelRead();
-  if (fd_ < 0) return true;
-  const int fd = std::exchange(fd_, -1);
-  // Linux releases the descriptor even when close() reports an error.
-  if (::close(fd) != 0 && errno != EINTR) return fail(errno);
+  if (!fd_.close()) return fail(errno);
   return true;
 }
 

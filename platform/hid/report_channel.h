@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/file/descriptor.h"
 #include "platform/hid/hid_platform.h"
 
 namespace hid {
@@ -55,7 +56,7 @@ class ReportChannel {
   // One read() into the pending buffer: 1 done, 0 nothing there yet, -1 failed.
   int readPending();
 
-  int fd_ = -1;
+  files::Descriptor fd_;
   bool numbered_ = false;
   std::uint8_t* pendingBuffer_ = nullptr;
   std::size_t pendingLength_ = 0;

@@ -202,7 +202,13 @@ class SimulatedPlatform final : public Platform {
     if (stateFile_.empty()) return;
     if (lock_.held() && !reread) return;
     std::string error;
-    if (!lock_.lock(stateFile_, error)) {
+    // The other program may hold its turn for long (the editor tracking
+    // keys): say why nothing happens, once per wait.
+    const auto waiting = [this] {
+      std::cerr << ("solva: simulated HID state file: " + stateFile_ +
+                    ": another program is using the simulated chip; waiting until it is free\n");
+    };
+    if (!lock_.lock(stateFile_, error, waiting)) {
       unreadable(error);
       return;
     }

@@ -24,8 +24,7 @@ BOOL CDocument::OnNewDocument() {
 BOOL CDocument::OnOpenDocument(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    AfxMessageBox(QStringLiteral("%1\nThe file cannot be opened.").arg(QFileInfo(path).fileName()),
-                  MB_OK | MB_ICONERROR);
+    ReportFileNotOpened(path);
     return FALSE;
   }
   DeleteContents();
@@ -33,6 +32,10 @@ BOOL CDocument::OnOpenDocument(const QString& path) {
   Serialize(archive);
   SetModifiedFlag(FALSE);
   return TRUE;
+}
+
+void CDocument::ReportFileNotOpened(const QString& path) {
+  AfxMessageBox(QStringLiteral("%1\nThe file cannot be opened.").arg(QFileInfo(path).fileName()), MB_OK | MB_ICONERROR);
 }
 
 void CDocument::Serialize(CArchive&) {}

@@ -38,6 +38,9 @@ class CDocument : public CCmdTarget {
   // The document read from `path` with Serialize; FALSE, after telling the user,
   // when the file cannot be opened.
   virtual BOOL OnOpenDocument(const QString& path);
+  // The framework's box for a file that cannot be opened: its name and
+  // "The file cannot be opened.".
+  static void ReportFileNotOpened(const QString& path);
   virtual void Serialize(CArchive& ar);
   virtual void DeleteContents();
   // Whether the frame may close; the default allows it.

@@ -200,7 +200,10 @@ int AfxWinMain(int argc, char** argv) {
   if (!app) return 1;
   if (!app->InitInstance()) {
     if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
-    return app->ExitInstance();
+    app->ExitInstance();
+    // A start that failed (a file on the command line that cannot be opened)
+    // is a failure of the process.
+    return 1;
   }
   return app->Run();
 }

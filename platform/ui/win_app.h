@@ -1,7 +1,8 @@
 // CWinApp: the application object. The program derives its own and makes one
-// (theApp); AfxWinMain runs it: InitInstance (FALSE ends the program at once),
-// the message loop (Run) until the main window m_pMainWnd is closed, then
-// ExitInstance, whose result is the program's exit code.
+// (theApp); AfxWinMain runs it: InitInstance (FALSE ends the program at once,
+// after ExitInstance, with exit code 1), the message loop (Run) until the main
+// window m_pMainWnd is closed, then ExitInstance, whose result is the
+// program's exit code.
 //
 // Profile settings (GetProfileInt and the rest) live in QSettings where the
 // registry stood: after SetRegistryKey(key), section "S" entry "E" is key "S/E"

@@ -97,7 +97,23 @@ TEST_F(HotTrackTest, AChipThatGoesAwayEndsTheTrackingWithAnError) {
   ASSERT_EQ(prompt.boxes.size(), 2u);
   EXPECT_EQ(prompt.boxes[1].caption, "Error");
   EXPECT_EQ(prompt.boxes[1].type, MB_OK | MB_ICONERROR);
+  // A chip that went away is sent nothing more.
   EXPECT_EQ(Received(), (std::vector<Report>{Request(11, 1, kPin)}));
+}
+
+TEST_F(HotTrackTest, AReadThatCannotStartWhileTheChipStaysEndsWithMatrixOff) {
+  Chip().matrixReports = {{}, {}, {}, {}};  // each pass's read completes, the next one starts anew
+  stop = [this] {
+    if (passes == 2) counting->failReadStarts();
+    return false;
+  };
+  Run();
+  EXPECT_EQ(passes, 2);
+  // Only the question: the chip did not go away.
+  ASSERT_EQ(prompt.boxes.size(), 1u);
+  EXPECT_EQ(prompt.boxes[0].caption, "Highlight key");
+  EXPECT_EQ(Received(), (std::vector<Report>{Request(11, 1, kPin), Request(11, 0, kPin)}));
+  EXPECT_FALSE(Chip().matrixOn);
 }
 
 TEST_F(HotTrackTest, CancelNoChipAndAFailedSwitchOn) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 
 #include "solva_cli/keytable_reader.h"
 #include "solva_editor/command_ids.h"
@@ -171,6 +173,12 @@ TEST_F(ProjectCommands, FailedSaveLeavesTheOldFileAndSaysSo) {
   SaveAs(missingFolder);
   ASSERT_EQ(prompt.boxes.size(), 1u);
   EXPECT_EQ(prompt.boxes[0].caption, QStringLiteral("Error"));
+  // Each failed save names the file and the system's reason.
+  const auto saveFailed = [](const QString& file, int error) {
+    return QStringLiteral("The project file could not be saved; an existing file was left as it was:\n%1\n%2")
+        .arg(file, QString::fromLocal8Bit(std::strerror(error)));
+  };
+  EXPECT_EQ(prompt.boxes[0].text, saveFailed(missingFolder, ENOENT));
   EXPECT_EQ(view->m_strLastPath, QStringLiteral("x.solva"));
 
   const QString path = PathOf(QStringLiteral("full-disk.solva"));
@@ -182,6 +190,8 @@ TEST_F(ProjectCommands, FailedSaveLeavesTheOldFileAndSaysSo) {
   }
   ASSERT_EQ(prompt.boxes.size(), 2u);
   EXPECT_EQ(prompt.boxes[1].caption, QStringLiteral("Error"));
+  // The file-size limit fails the write as a full disk does, with its own reason.
+  EXPECT_EQ(prompt.boxes[1].text, saveFailed(path, EFBIG));
   EXPECT_EQ(ContentOf(path), QByteArray("old project"));
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "tests/solva_editor/file_size_limit.h"
 #include "tests/solva_editor/project_bytes.h"
@@ -64,6 +66,7 @@ TEST_F(TextFile, DroppedWithoutCloseLeavesTheOldFile) {
 TEST_F(TextFile, FailedWriteLeavesTheOldFile) {
   WriteFile(path, "old");
   bool closed = true;
+  QString failure;
   {
     const edtest::FileSizeLimit fullDisk;
     ASSERT_TRUE(fullDisk.Active());
@@ -72,9 +75,11 @@ TEST_F(TextFile, FailedWriteLeavesTheOldFile) {
     if (file.Open() == 1) {
       file.Write(QByteArray(40000, 'n'));
       closed = file.Close();
+      failure = file.ErrorString();
     }
   }
   EXPECT_FALSE(closed);
+  EXPECT_EQ(failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
   EXPECT_EQ(ContentOf(path), QByteArray("old"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("project.solva")});
 }

@@ -1,6 +1,7 @@
 // A platform that passes every operation on to another and keeps the handles
 // that are open, so tests can check that a run closed all it opened. It can
-// also play a device that went away: every wait then fails.
+// also play a device that went away (it is no longer listed, and every wait
+// fails) and a device that stays but whose reads cannot be started.
 #pragma once
 
 #include <memory>
@@ -16,8 +17,12 @@ class HandleCountingPlatform : public hid::Platform {
  public:
   explicit HandleCountingPlatform(std::unique_ptr<hid::Platform> inner) : inner_(std::move(inner)) {}
 
-  std::vector<std::string> listInterfaces() override { return inner_->listInterfaces(); }
+  std::vector<std::string> listInterfaces() override {
+    if (unplugged_) return {};
+    return inner_->listInterfaces();
+  }
   hid::Handle open(const std::string& path, hid::Access access, hid::OpenFlags flags) override {
+    if (unplugged_) return hid::kInvalidHandle;
     const hid::Handle h = inner_->open(path, access, flags);
     if (h != hid::kInvalidHandle) {
       open_.insert(h);
@@ -32,6 +37,7 @@ class HandleCountingPlatform : public hid::Platform {
     return inner_->write(h, buffer, length, written);
   }
   bool startRead(hid::Handle h, std::uint8_t* buffer, std::size_t length) override {
+    if (readStartsFail_) return false;
     return inner_->startRead(h, buffer, length);
   }
   hid::WaitResult waitRead(hid::Handle h, int timeoutMs) override {
@@ -49,14 +55,18 @@ class HandleCountingPlatform : public hid::Platform {
 
   const std::set<hid::Handle>& stillOpen() const { return open_; }
   int opened() const { return opened_; }
-  // From now on every wait fails, as for a device that was unplugged.
+  // From now on the device is gone, as one that was unplugged: no search
+  // finds it, nothing opens and every wait fails.
   void unplug() { unplugged_ = true; }
+  // From now on no read can be started; the device stays listed.
+  void failReadStarts() { readStartsFail_ = true; }
 
  private:
   std::unique_ptr<hid::Platform> inner_;
   std::set<hid::Handle> open_;
   int opened_ = 0;
   bool unplugged_ = false;
+  bool readStartsFail_ = false;
 };
 
 }  // namespace test
