@@ -12,10 +12,10 @@
 #include "solva_editor/pages/tab_mouse.h"
 #include "solva_editor/pages/tab_pin.h"
 #include "solva_editor/pages/tab_pwm.h"
+#include "solva_editor/text/number_text.h"
 
 namespace {
 
-const QString kHexDigitChars = QStringLiteral("0123456789abcdefABCDEF");
 constexpr int kPinDigits = 16;
 constexpr int kDebounceChoices = 255;  // 1 to 255 ms
 

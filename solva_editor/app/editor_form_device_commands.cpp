@@ -19,6 +19,7 @@
 #include "solva_editor/pages/tab_mouse.h"
 #include "solva_editor/pages/tab_pwm.h"
 #include "solva_editor/device/write_data_command.h"
+#include "solva_editor/text/number_text.h"
 
 namespace {
 
@@ -43,13 +44,6 @@ void PumpingSleep(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
-}
-
-QString UpperHex(const std::uint8_t* bytes, int count) {
-  QString text;
-  for (int i = 0; i < count; ++i)
-    text += QString::number(bytes[i], 16).toUpper().rightJustified(2, QLatin1Char('0'));
-  return text;
 }
 
 }  // namespace
@@ -91,7 +85,7 @@ void EditorForm::OnReadDeviceData() {
     m_pTabPwm->SetDimLedValues(options);
     m_pTabMouse->LoadFromBuffer(read.mouse.data());
     m_pTabCustomData->m_editData.SetWindowText(
-        UpperHex(read.info.data() + chip::INFO_CUSTOM_DATA, chip::CUSTOM_DATA_SIZE));
+        UpperHexBytes(read.info.data() + chip::INFO_CUSTOM_DATA, chip::CUSTOM_DATA_SIZE));
     m_comboDebounce.SetCurSel(read.debounceIndex);
   });
 }

@@ -3,10 +3,8 @@
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
-#include <limits>
 
-#include "chip/hex_digits.h"
-#include "solva_editor/project/hex_string.h"
+#include "solva_editor/text/number_text.h"
 
 namespace {
 
@@ -16,17 +14,9 @@ constexpr UINT kCharPaste = 22;
 constexpr UINT kCharCut = 24;
 constexpr UINT kCharAGrave = 224;  // let through like the control codes
 
-int HexDigitValue(QChar c) { return chip::hex_digit_value(char32_t{c.unicode()}); }
-
-bool IsCSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
 QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 }  // namespace
-
-bool IsAllHex(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return HexDigitValue(c) >= 0; });
-}
 
 CHexEdit::CHexEdit() : m_brBkgnd(ColorOf(m_crBkgnd)) {
   MapMessage(WM_CHAR, [this](WPARAM w, LPARAM l) {
@@ -86,16 +76,4 @@ int CHexEdit::GetBytes(BYTE* destination, int capacity) {
   return count;
 }
 
-int CHexEdit::GetValue() {
-  const QString text = GetWindowText();
-  qsizetype i = 0;
-  while (i < text.size() && IsCSpace(text[i].unicode())) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<int>::max()} + 1;
-  std::int64_t magnitude = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-    magnitude = std::min(magnitude * 10 + (text[i].unicode() - u'0'), kLimit);
-  if (negative) return static_cast<int>(-magnitude);
-  return static_cast<int>(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
-}
+int CHexEdit::GetValue() { return TextToNumber(GetWindowText(), 10); }

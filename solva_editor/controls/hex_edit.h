@@ -49,6 +49,3 @@ class CHexEdit : public CEdit {
   // Black text on white in every state of the field.
   void CtlColor();
 };
-
-// True when every character is an ASCII hex digit (0-9, a-f, A-F); true for "".
-bool IsAllHex(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "chip/config_commands.h"
 #include "platform/ui/prompt.h"
+#include "solva_editor/text/number_text.h"
 
 namespace {
 
@@ -33,11 +34,10 @@ void ShowDeviceStatus(HWND owner, std::uint8_t status) {
 }
 
 void ShowUnknownDeviceStatus(HWND owner, std::uint8_t status) {
-  const QString hex = QString::number(status, 16).toUpper().rightJustified(2, QLatin1Char('0'));
   ShowDeviceError(owner,
                   QStringLiteral("The chip answered with the unknown status %1 (0x%2).")
                       .arg(status)
-                      .arg(hex));
+                      .arg(UpperHex(status, 2)));
 }
 
 void ReportDeviceStatus(HWND owner, std::uint8_t status) {

@@ -1,9 +1,9 @@
 #include "solva_editor/pages/default_pin_text.h"
 
 #include "chip/settings.h"
+#include "solva_editor/text/number_text.h"
 
 QString DefaultPinText() {
-  QString text;
-  for (std::uint8_t byte : chip::settings().defaultPin) text += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
-  return text.toUpper();
+  const auto& pin = chip::settings().defaultPin;
+  return UpperHexBytes(pin.data(), static_cast<int>(pin.size()));
 }

@@ -28,7 +28,7 @@ void CTabCustomData::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTabCustomData::OnInitDialog() {
   CTabPage::OnInitDialog();
-  pages::SetFilter(m_editData, pages::kHexDigitChars, kDataDigits);
+  pages::SetFilter(m_editData, kHexDigitChars, kDataDigits);
   if (CWnd* text = GetDlgItem(IDC_EXPLANATION))
     text->SetWindowText(QStringLiteral(
         "Here user specific data (16 BYTE) can be stored on the Brisko.\n"

@@ -81,7 +81,7 @@ BOOL CTabMouse::OnInitDialog() {
   CTabPage::OnInitDialog();
   m_cbFunction.SetCurSel(MOUSE_ITEM_OFF);
   for (CHexEdit* field : NumberFields()) {
-    pages::SetFilter(*field, pages::kDecimalDigitChars, kNumberLength);
+    pages::SetFilter(*field, kDecimalDigitChars, kNumberLength);
     field->SetWindowText(QStringLiteral("0"));
   }
   return TRUE;

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
 #include "solva_editor/controls/hex_edit.h"
+#include "solva_editor/text/number_text.h"
 
 class CTabPage : public CDialog {
  public:
@@ -29,10 +30,6 @@ ui::DialogTemplate PageTemplate(UINT id, int cx, int cy, std::vector<ui::DialogI
 
 // The id of a static text that no code addresses.
 inline constexpr int IDC_STATIC = 0xFFFF;
-
-// The allow lists of the pages' fields.
-inline const QString kHexDigitChars = QStringLiteral("0123456789abcdefABCDEF");
-inline const QString kDecimalDigitChars = QStringLiteral("0123456789");
 
 // Switches a field's typing filter on with its allow list and length limit.
 void SetFilter(CHexEdit& field, const QString& allowed, int maxLength);

@@ -31,7 +31,7 @@ void CTabPin::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTabPin::OnInitDialog() {
   CTabPage::OnInitDialog();
-  pages::SetFilter(m_editNewPin, pages::kHexDigitChars, kPinDigits);
+  pages::SetFilter(m_editNewPin, kHexDigitChars, kPinDigits);
   if (CWnd* text = GetDlgItem(IDC_EXPLANATION))
     text->SetWindowText(QStringLiteral(
         "For the Mirelle, a user - defined PIN can be stored, which enables the following data to be entered "

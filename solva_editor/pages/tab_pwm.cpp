@@ -56,7 +56,7 @@ BOOL CTabPwm::OnInitDialog() {
       if (c == 2)
         pages::SetFilter(field, kFlagChars, kFlagDigits);
       else
-        pages::SetFilter(field, pages::kDecimalDigitChars, kValueDigits);
+        pages::SetFilter(field, kDecimalDigitChars, kValueDigits);
       field.SetWindowText(QStringLiteral("0"));
     }
   }

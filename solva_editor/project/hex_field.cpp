@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "solva_editor/controls/hex_edit.h"
-#include "solva_editor/project/hex_string.h"
+#include "solva_editor/text/number_text.h"
 
 std::optional<HexFieldProblem> CheckHexField(const QString& text, int fieldBytes) {
   if (!IsAllHex(text)) return HexFieldProblem::NotHex;

@@ -1,10 +1,8 @@
 #include "solva_editor/project/project_reader.h"
 
 #include <algorithm>
-#include <limits>
 
-#include "chip/hex_digits.h"
-#include "solva_editor/project/hex_string.h"
+#include "solva_editor/text/number_text.h"
 
 namespace {
 
@@ -13,10 +11,6 @@ constexpr char16_t kCarriageReturn = u'\r';
 constexpr char16_t kByteOrderMark = 0xFEFF;
 // Each byte line is converted into a buffer of this size, as large as an image block.
 constexpr int kLineBufferSize = chip::CONFIG_BLOCK_SIZE;
-
-bool IsCSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
-int DigitOf(QChar c) { return chip::hex_digit_value(char32_t{c.unicode()}); }
 
 // The bytes of a hex line, at most kLineBufferSize of them, the rest zero.
 std::array<BYTE, kLineBufferSize> LineBytes(const QString& line) {
@@ -55,21 +49,7 @@ std::vector<QString> ProjectDataLines(const QByteArray& bytes) {
   return lines;
 }
 
-std::int32_t ProjectHexNumber(const QString& line) {
-  qsizetype i = 0;
-  while (i < line.size() && IsCSpace(line[i].unicode())) ++i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == u'+' || line[i] == u'-')) negative = line[i++] == u'-';
-  if (i + 2 < line.size() && line[i] == u'0' && (line[i + 1] == u'x' || line[i + 1] == u'X') &&
-      DigitOf(line[i + 2]) >= 0)
-    i += 2;
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t magnitude = 0;
-  for (; i < line.size() && DigitOf(line[i]) >= 0; ++i)
-    magnitude = std::min(magnitude * 16 + DigitOf(line[i]), kLimit);
-  if (negative) return static_cast<std::int32_t>(-magnitude);
-  return static_cast<std::int32_t>(std::min<std::int64_t>(magnitude, kLimit - 1));
-}
+std::int32_t ProjectHexNumber(const QString& line) { return TextToNumber(line, 16); }
 
 ProjectValues ReadProjectValues(const QByteArray& bytes) {
   const std::vector<QString> lines = ProjectDataLines(bytes);

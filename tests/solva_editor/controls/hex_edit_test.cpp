@@ -220,12 +220,4 @@ TEST_F(HexEditConversion, DecimalValue) {
   }
 }
 
-TEST(IsAllHex, AsciiHexDigitsOnly) {
-  EXPECT_TRUE(IsAllHex(QString()));
-  EXPECT_TRUE(IsAllHex(QStringLiteral("0123456789abcdefABCDEF")));
-  EXPECT_FALSE(IsAllHex(QStringLiteral("g")));
-  EXPECT_FALSE(IsAllHex(QStringLiteral("12 ")));
-  EXPECT_FALSE(IsAllHex(QString::fromUtf16(u"\uFF21")));
-}
-
 }  // namespace
