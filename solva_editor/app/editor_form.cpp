@@ -19,11 +19,6 @@ namespace {
 constexpr int kPinDigits = 16;
 constexpr int kDebounceChoices = 255;  // 1 to 255 ms
 
-// The tabs in the order of the pages.
-const char* const kTabTexts[CTabViews::kPageCount] = {
-    "Default", "FN1", "FN2", "Mouse", "Custom data", "Lock Keys", "PIN", "Backlight", "LED outputs",
-};
-
 }  // namespace
 
 QString KeyPositionText(int idx) {
@@ -48,7 +43,7 @@ void EditorForm::InitializeForm(HWND formWnd) {
                     &m_bEnableErase, &m_bEnableInfo, &m_bEnableMacros, &m_bEnableHotTrack})
     *flag = 1;
 
-  for (int i = 0; i < CTabViews::kPageCount; ++i) m_tabViews.InsertItem(i, QString::fromLatin1(kTabTexts[i]));
+  for (int i = 0; i < CTabViews::kPageCount; ++i) m_tabViews.InsertItem(i, QString::fromLatin1(m_tabViews.TabText(i)));
   m_tabViews.m_nCurrent = 0;
   for (int i = 0; i < CTabViews::kPageCount; ++i) m_tabViews.Page(i)->Create(&m_tabViews);
   m_tabViews.Page(0)->ShowWindow(SW_SHOW);
@@ -64,9 +59,9 @@ void EditorForm::InitializeForm(HWND formWnd) {
   m_editPin.SetWindowText(DefaultPinText());
   m_image.fill(0xFF);
 
-  m_pTabDefault = static_cast<CTabDefault*>(m_tabViews.Page(0));
-  m_pTabFn1 = static_cast<CTabFn1*>(m_tabViews.Page(1));
-  m_pTabFn2 = static_cast<CTabFn2*>(m_tabViews.Page(2));
+  m_pTabDefault = m_tabViews.m_pTabDefault.get();
+  m_pTabFn1 = m_tabViews.m_pTabFn1.get();
+  m_pTabFn2 = m_tabViews.m_pTabFn2.get();
   for (CKeyPage* page : {static_cast<CKeyPage*>(m_pTabDefault), static_cast<CKeyPage*>(m_pTabFn1),
                          static_cast<CKeyPage*>(m_pTabFn2)}) {
     page->m_pImage = &m_image;
@@ -75,12 +70,12 @@ void EditorForm::InitializeForm(HWND formWnd) {
   }
   m_pTabDefault->m_pTabFn1 = m_pTabFn1;
   m_pTabDefault->m_pTabFn2 = m_pTabFn2;
-  m_pTabMouse = static_cast<CTabMouse*>(m_tabViews.Page(3));
-  m_pTabCustomData = static_cast<CTabCustomData*>(m_tabViews.Page(4));
-  m_pTabLockKeys = static_cast<CTabLockKeys*>(m_tabViews.Page(5));
-  m_pTabPin = static_cast<CTabPin*>(m_tabViews.Page(6));
-  m_pTabPwm = static_cast<CTabPwm*>(m_tabViews.Page(7));
-  m_pTabLed = static_cast<CTabLed*>(m_tabViews.Page(8));
+  m_pTabMouse = m_tabViews.m_pTabMouse.get();
+  m_pTabCustomData = m_tabViews.m_pTabCustomData.get();
+  m_pTabLockKeys = m_tabViews.m_pTabLockKeys.get();
+  m_pTabPin = m_tabViews.m_pTabPin.get();
+  m_pTabPwm = m_tabViews.m_pTabPwm.get();
+  m_pTabLed = m_tabViews.m_pTabLed.get();
   m_pTabPin->m_editNewPin.SetWindowText(DefaultPinText());
 
   for (int ms = 1; ms <= kDebounceChoices; ++ms) m_comboDebounce.AddString(QStringLiteral("%1 ms").arg(ms));

@@ -11,9 +11,24 @@
 #include "solva_editor/pages/tab_pwm.h"
 
 CTabViews::CTabViews()
-    : m_pPages{std::make_unique<CTabDefault>(), std::make_unique<CTabFn1>(),      std::make_unique<CTabFn2>(),
-               std::make_unique<CTabMouse>(),   std::make_unique<CTabCustomData>(), std::make_unique<CTabLockKeys>(),
-               std::make_unique<CTabPin>(),     std::make_unique<CTabPwm>(),      std::make_unique<CTabLed>()} {
+    : m_pTabDefault(std::make_unique<CTabDefault>()),
+      m_pTabFn1(std::make_unique<CTabFn1>()),
+      m_pTabFn2(std::make_unique<CTabFn2>()),
+      m_pTabMouse(std::make_unique<CTabMouse>()),
+      m_pTabCustomData(std::make_unique<CTabCustomData>()),
+      m_pTabLockKeys(std::make_unique<CTabLockKeys>()),
+      m_pTabPin(std::make_unique<CTabPin>()),
+      m_pTabPwm(std::make_unique<CTabPwm>()),
+      m_pTabLed(std::make_unique<CTabLed>()),
+      m_tabs{{{"Default", m_pTabDefault.get()},
+              {"FN1", m_pTabFn1.get()},
+              {"FN2", m_pTabFn2.get()},
+              {"Mouse", m_pTabMouse.get()},
+              {"Custom data", m_pTabCustomData.get()},
+              {"Lock Keys", m_pTabLockKeys.get()},
+              {"PIN", m_pTabPin.get()},
+              {"Backlight", m_pTabPwm.get()},
+              {"LED outputs", m_pTabLed.get()}}} {
   MapMessage(WM_LBUTTONDOWN, [this](WPARAM w, LPARAM l) {
     OnLButtonDown(static_cast<UINT>(w), CPoint(GET_X_LPARAM(l), GET_Y_LPARAM(l)));
     return LRESULT{0};
@@ -25,7 +40,22 @@ CTabViews::CTabViews()
 }
 
 CTabViews::~CTabViews() {
-  for (auto& page : m_pPages) page.reset();
+  // The pages go first, in the order of their tabs; each tab forgets its page
+  // as it goes, so the tab control's own code finds no page that is gone.
+  const auto drop = [this](auto& page) {
+    for (Tab& tab : m_tabs)
+      if (tab.page == page.get()) tab.page = nullptr;
+    page.reset();
+  };
+  drop(m_pTabDefault);
+  drop(m_pTabFn1);
+  drop(m_pTabFn2);
+  drop(m_pTabMouse);
+  drop(m_pTabCustomData);
+  drop(m_pTabLockKeys);
+  drop(m_pTabPin);
+  drop(m_pTabPwm);
+  drop(m_pTabLed);
   DestroyWindow();
 }
 
