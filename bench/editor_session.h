@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "platform/ui/message_pump.h"
-#include "solva_editor/main_frame.h"
-#include "solva_editor/solva_editor_app.h"
-#include "solva_editor/solva_editor_view.h"
+#include "solva_editor/app/main_frame.h"
+#include "solva_editor/app/solva_editor_app.h"
+#include "solva_editor/app/solva_editor_view.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace editorbench {

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "bench/editor_session.h"
-#include "solva_editor/tab_default.h"
-#include "solva_editor/tab_fn1.h"
-#include "solva_editor/tab_fn2.h"
+#include "solva_editor/pages/tab_default.h"
+#include "solva_editor/pages/tab_fn1.h"
+#include "solva_editor/pages/tab_fn2.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "bench/editor_session.h"
-#include "solva_editor/tab_default.h"
+#include "solva_editor/pages/tab_default.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "chipsim/state_file.h"
-#include "tests/solva_editor/project_bytes.h"
+#include "tests/solva_editor/project/project_bytes.h"
 #include "tests/support/atspi_driver.h"
 
 namespace {
