@@ -1,16 +1,44 @@
 #include "platform/ui/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QProxyStyle>
+#include <algorithm>
 
 #include "platform/ui/key_routing.h"
 #include "platform/ui/native_window.h"
 
 namespace ui {
 namespace {
+
+// The least number of items an open list shows before it scrolls.
+constexpr int kMinVisibleItems = 30;
+
+// The application's style, except that a drop-down list's list is a list below
+// (or above) its field rather than a menu over it, as some styles make it: such
+// a menu starts where the chosen item covers the field and is as tall as the
+// screen allows.
+class DropDownListStyle final : public QProxyStyle {
+ public:
+  DropDownListStyle() : QProxyStyle(QApplication::style()->name()) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* DropDownStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new DropDownListStyle;
+    style->setParent(qApp);  // goes with the application
+  }
+  return style;
+}
 
 // While its list is open, the control keeps the focus as far as the window
 // layer goes: the keys Qt gives the list are the control's key messages, offered
@@ -19,6 +47,8 @@ namespace {
 class ComboBoxWindow final : public NativeWnd<QComboBox> {
  public:
   explicit ComboBoxWindow(QWidget* parent) : NativeWnd(parent) {
+    setStyle(DropDownStyle());
+    setMaxVisibleItems(kMinVisibleItems);
     QObject::connect(this, &QComboBox::activated, this, [this](int) { NotifyParent(*this, CBN_SELCHANGE); });
   }
   bool WantsDialogKey(UINT vk) const override { return ListOpen() && (vk == VK_RETURN || vk == VK_ESCAPE); }
@@ -31,10 +61,14 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
       view()->installEventFilter(this);
       m_watchingList = true;
     }
+    setMaxVisibleItems(VisibleItems());
     NativeWnd<QComboBox>::showPopup();
+    KeepListOffTheField();
   }
-  // The control is as high as one line; the rectangle's height is the list's.
+  // The control is as high as one line; the rectangle's height is the field's
+  // and the open list's together.
   void Place(const QRect& rect) override {
+    m_placedHeight = rect.height();
     setGeometry(rect.x(), rect.y(), rect.width(), std::min(rect.height(), sizeHint().height()));
   }
 
@@ -87,6 +121,29 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
 
   bool ListOpen() const { return m_watchingList && view()->isVisible(); }
 
+  // As many items as the placed rectangle holds below the field, and never
+  // fewer than kMinVisibleItems.
+  int VisibleItems() const {
+    const int row = count() > 0 ? view()->sizeHintForRow(0) : fontMetrics().height();
+    const int fitting = row > 0 ? (m_placedHeight - height()) / row : 0;
+    return std::max(kMinVisibleItems, fitting);
+  }
+
+  // The open list stands below the field or above it, touching it, never over it.
+  void KeepListOffTheField() {
+    QWidget* list = view()->window();
+    if (!list || list == window() || !list->isVisible()) return;
+    const QRect field(mapToGlobal(QPoint(0, 0)), size());
+    QRect placed = list->geometry();
+    if (!placed.intersects(field)) return;
+    if (placed.center().y() >= field.center().y())
+      placed.moveTop(field.bottom() + 1);
+    else
+      placed.moveBottom(field.top() - 1);
+    list->setGeometry(placed);
+  }
+
+  int m_placedHeight = 0;
   bool m_watchingList = false;
   bool m_forwarding = false;
 };

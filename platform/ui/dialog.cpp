@@ -9,6 +9,7 @@
 
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/dialog_font.h"
+#include "platform/ui/dialog_position.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/native_window.h"
 
@@ -71,7 +72,7 @@ CDialog::~CDialog() {
   running.erase(std::remove(running.begin(), running.end(), this), running.end());
 }
 
-BOOL CDialog::CreateDialogWindow(CWnd* parentOrOwner) {
+BOOL CDialog::CreateDialogWindow(CWnd* parentOrOwner, QWidget* centreOver) {
   if (m_hWnd) return FALSE;
   QWidget* relative = parentOrOwner ? parentOrOwner->GetWidget() : nullptr;
   const bool child = m_template.style & WS_CHILD;
@@ -96,10 +97,13 @@ BOOL CDialog::CreateDialogWindow(CWnd* parentOrOwner) {
   link->Attach(this);  // WM_SIZE reaches the dialog before its controls exist
   const int width = ui::DialogUnitsToPixelsX(m_template.cx);
   const int height = ui::DialogUnitsToPixelsY(m_template.cy);
-  if (child)
+  if (child) {
     window->setGeometry(0, 0, width, height);
-  else
+  } else {
     window->setFixedSize(width, height);
+    // Placed before OnInitDialog, so that a box it shows stands over the dialog.
+    ui::CentreWindow(window, centreOver);
+  }
   link->GeometryChanged();
 
   ui::CreateTemplateControls(*link, m_template);
@@ -116,7 +120,8 @@ int CDialog::DoModal() {
   CWnd* owner = m_pParentWnd ? m_pParentWnd : (running.empty() ? AfxGetMainWnd() : running.back());
   m_bEnded = false;
   m_nModalResult = -1;
-  if (!CreateDialogWindow(owner)) return -1;
+  QWidget* parent = m_pParentWnd ? m_pParentWnd->GetWidget() : nullptr;
+  if (!CreateDialogWindow(owner, ui::CentringWindow(parent))) return -1;
   running.push_back(this);
   InitDialog();
   if (auto* dialog = qobject_cast<QDialog*>(GetWidget()); dialog && !m_bEnded) dialog->exec();
@@ -127,7 +132,8 @@ int CDialog::DoModal() {
 
 BOOL CDialog::Create(CWnd* parent) {
   m_bEnded = false;
-  if (!CreateDialogWindow(parent ? parent : m_pParentWnd)) return FALSE;
+  CWnd* owner = parent ? parent : m_pParentWnd;
+  if (!CreateDialogWindow(owner, ui::CentringWindow(owner ? owner->GetWidget() : nullptr))) return FALSE;
   InitDialog();
   if (QWidget* window = GetWidget(); window && (m_template.style & WS_VISIBLE) && !m_bEnded) window->show();
   return TRUE;

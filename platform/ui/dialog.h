@@ -25,10 +25,13 @@ class CDialog : public CWnd {
   ~CDialog() override;
 
   // Runs the dialog modally; its owner is the given parent, else the dialog that
-  // runs now, else the main window. Returns the code given to EndDialog (-1 when
+  // runs now, else the main window. It opens centred over the given parent's
+  // window; made without a parent, over the application's active window, or the
+  // screen when none is active. Returns the code given to EndDialog (-1 when
   // the window could not be made).
   virtual int DoModal();
-  // Creates the dialog modeless, as a child of parent for a WS_CHILD template.
+  // Creates the dialog modeless, as a child of parent for a WS_CHILD template;
+  // a top-level one opens centred as a modal one does.
   BOOL Create(CWnd* parent = nullptr);
   // The same, named by its template id as a dialog resource is: FALSE when the
   // id is not the one of this dialog's template.
@@ -51,7 +54,8 @@ class CDialog : public CWnd {
   CWnd* m_pParentWnd;
 
  private:
-  BOOL CreateDialogWindow(CWnd* parentOrOwner);
+  // A top-level dialog opens centred over centreOver's window (null: the screen).
+  BOOL CreateDialogWindow(CWnd* parentOrOwner, QWidget* centreOver);
   void InitDialog();
   BOOL MoveFocusToNextTabStop(QWidget* from, bool forward);
 

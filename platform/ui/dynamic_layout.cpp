@@ -32,7 +32,7 @@ void DynamicLayout::Capture(QWidget* host, const DialogTemplate& dialogTemplate,
   }
 }
 
-void DynamicLayout::Adjust() const {
+void DynamicLayout::Adjust(QPoint origin) const {
   if (!m_host) return;
   const int growthX = m_host->width() - m_initialSize.width();
   const int growthY = m_host->height() - m_initialSize.height();
@@ -40,7 +40,7 @@ void DynamicLayout::Adjust() const {
     NativeLink* link = entry.control ? NativeLink::FromWidget(entry.control) : nullptr;
     if (!link) continue;
     const CRect r = DynamicRect(entry.initial, growthX, growthY, entry.layout);
-    link->Place(QRect(r.left, r.top, r.Width(), r.Height()));
+    link->Place(QRect(r.left - origin.x(), r.top - origin.y(), r.Width(), r.Height()));
   }
 }
 

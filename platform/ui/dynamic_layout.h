@@ -2,6 +2,7 @@
 // per cents of the host's growth beyond the size the template gave it.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -26,8 +27,9 @@ class DynamicLayout {
   // Takes the controls made for the template's items (controls[i] for item i,
   // null where none was made) with their template places.
   void Capture(QWidget* host, const DialogTemplate& dialogTemplate, const std::vector<QWidget*>& controls);
-  // Places the controls for the host's size now.
-  void Adjust() const;
+  // Places the controls for the host's size now, with the form's point `origin`
+  // at the host's top-left corner (a scrolled form).
+  void Adjust(QPoint origin = QPoint()) const;
 
  private:
   struct Entry {

@@ -4,27 +4,33 @@
 #include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/dialog_font.h"
 #include "platform/ui/dialog_keys.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/dynamic_layout.h"
+#include "platform/ui/form_view_scroll.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/native_window.h"
 
 namespace {
 
-// The form's window: it places its controls by the dynamic layout whenever its
-// size changes, and passes the keyboard focus on to a control.
+// The form's window: whenever its size changes it shows or hides its scroll
+// bars and places its controls by the dynamic layout at the scrolled position;
+// it passes the keyboard focus on to a control.
 class FormWindow final : public ui::NativeWnd<QWidget> {
  public:
   ui::DynamicLayout layout;
+  std::unique_ptr<ui::FormScroll> scroll;
+
+  void Relayout() { layout.Adjust(scroll ? scroll->Update() : QPoint()); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     NativeWnd<QWidget>::resizeEvent(event);
-    layout.Adjust();
+    Relayout();
   }
   void focusInEvent(QFocusEvent* event) override {
     NativeWnd<QWidget>::focusInEvent(event);
@@ -44,7 +50,17 @@ class FormWindow final : public ui::NativeWnd<QWidget> {
 
 }  // namespace
 
-CFormView::CFormView(const ui::DialogTemplate& form) : m_template(form) {}
+CFormView::CFormView(const ui::DialogTemplate& form) : m_template(form) {
+  const auto onScroll = [this](int bar) {
+    return [this, bar](WPARAM wParam, LPARAM) {
+      if (auto* window = dynamic_cast<FormWindow*>(GetWidget()); window && window->scroll)
+        window->scroll->OnScroll(bar, LOWORD(wParam), HIWORD(wParam));
+      return LRESULT{0};
+    };
+  };
+  MapMessage(WM_HSCROLL, onScroll(SB_HORZ));
+  MapMessage(WM_VSCROLL, onScroll(SB_VERT));
+}
 
 CSize CFormView::GetTotalSize() const {
   return CSize(ui::DialogUnitsToPixelsX(m_template.cx), ui::DialogUnitsToPixelsY(m_template.cy));
@@ -58,9 +74,12 @@ BOOL CFormView::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id, CC
   ui::NativeLink* link = ui::NativeLink::FromHandle(m_hWnd);
   if (!window || !link) return FALSE;
   window->setFont(ui::ResolveFont(m_template.fontName, m_template.pointSize));
+  // The bars come before the controls, which live in the client inside them.
+  link->AddScrollBars(WS_HSCROLL | WS_VSCROLL);
+  window->scroll = std::make_unique<ui::FormScroll>(*link, QSize(GetTotalSize().cx, GetTotalSize().cy));
   const std::vector<QWidget*> controls = ui::CreateTemplateControls(*link, m_template);
   window->layout.Capture(link->Client(), m_template, controls);
-  window->layout.Adjust();
+  window->Relayout();
   return TRUE;
 }
 

@@ -4,10 +4,17 @@
 // dialog keys work inside it as in a dialog (Tab and Shift+Tab between the
 // controls, Enter and Esc as the OK and Cancel commands).
 //
+// Scrolling: the view's scroll sizes are the template's size. A view smaller
+// than its template gets its own scroll bars, outside its client area, and
+// WM_HSCROLL and WM_VSCROLL scroll its controls (form_view_scroll.h); a view
+// that holds the template has no bars and shows the form from its top-left.
+//
 // Dynamic layout: a control's DialogItem::layout says how far it moves and grows,
-// in per cent of the view's growth beyond the template's size (width and height
-// apart, rounded down); a view smaller than its template leaves every control
-// where the template put it.
+// in per cent of the client's growth beyond the template's size (width and height
+// apart, rounded down); a control never shrinks below the template's size, so a
+// view smaller than its template leaves every control where the template put it
+// (less the scrolled distance). Giving the view back its size gives back the
+// same layout.
 //
 // ResizeParentToFit resizes the frame so that the view just holds the form:
 // with shrinkOnly (the default) only in the directions where the view is larger.

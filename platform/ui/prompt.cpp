@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStringList>
 
+#include "platform/ui/dialog_position.h"
 #include "platform/ui/wnd.h"
 
 namespace ui {
@@ -34,6 +37,7 @@ QString ButtonText(int id) {
   }
 }
 
+// The owner's window; without one the running modal window, else the main window.
 QWidget* OwnerWidget(HWND owner) {
   if (CWnd* wnd = CWnd::FromHandle(owner)) return wnd->GetWidget() ? wnd->GetWidget()->window() : nullptr;
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -41,11 +45,34 @@ QWidget* OwnerWidget(HWND owner) {
   return main ? main->GetWidget() : nullptr;
 }
 
+// The window a box is centred over: the owner's (also one not shown yet, such
+// as a dialog whose OnInitDialog asks), else the active window, else none.
+QWidget* CentringWidget(HWND owner) {
+  CWnd* wnd = CWnd::FromHandle(owner);
+  return CentringWindow(wnd ? wnd->GetWidget() : nullptr);
+}
+
+// A message box that places itself once it has its final size.
+class CentredMessageBox final : public QMessageBox {
+ public:
+  CentredMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent, QWidget* over)
+      : QMessageBox(icon, caption, text, NoButton, parent), m_over(over) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box to its text and buttons
+    CentreWindow(this, m_over);  // over the screen when that window is gone
+  }
+
+ private:
+  QPointer<QWidget> m_over;
+};
+
 class QtPrompt final : public Prompt {
  public:
   int ShowMessageBox(const MessageBoxRequest& request) override {
-    QMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton,
-                    OwnerWidget(request.owner));
+    CentredMessageBox box(IconOf(request.type), request.caption, request.text, OwnerWidget(request.owner),
+                          CentringWidget(request.owner));
     const std::vector<int> ids = MessageBoxButtonIds(request.type);
     std::vector<std::pair<QPushButton*, int>> buttons;
     for (int id : ids) buttons.emplace_back(box.addButton(ButtonText(id), QMessageBox::AcceptRole), id);

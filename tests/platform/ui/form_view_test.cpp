@@ -7,6 +7,8 @@
 #include "platform/ui/dynamic_layout.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form_view.h"
+#include "platform/ui/form_view_scroll.h"
+#include "platform/ui/scroll_bars.h"
 #include "tests/platform/ui/frame_test_support.h"
 
 namespace frametest {
@@ -78,6 +80,26 @@ class FormViewTest : public FrameTest {
   // Makes the view's size (width, height) by sizing the frame.
   void ViewSize(int width, int height) { Frame()->MoveWindow(0, 0, width, menu + height); }
   QRect Geometry(int id) { return view->GetDlgItem(id)->GetWidget()->geometry(); }
+  std::vector<QRect> AllGeometries() {
+    std::vector<QRect> all;
+    for (int id : {kGrowing, kPlain, kButton, kRightText, kHalf}) all.push_back(Geometry(id));
+    return all;
+  }
+  QSize Client() {
+    CRect r;
+    view->GetClientRect(&r);
+    return QSize(r.Width(), r.Height());
+  }
+  // The farthest position of a bar: its range less its page, plus one.
+  int Reach(int bar) {
+    SCROLLINFO info;
+    if (!view->GetScrollInfo(bar, &info, SIF_RANGE | SIF_PAGE)) return -1;
+    return info.nMax - info.nMin + 1 - static_cast<int>(info.nPage);
+  }
+  bool HasBar(int bar) { return view->GetStyle() & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL); }
+  void Scroll(int bar, UINT code, int pos = 0) {
+    view->SendMessage(bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(static_cast<WORD>(code), pos), 0);
+  }
 
   TestFormView* view = nullptr;
   int menu = 0;
@@ -107,6 +129,115 @@ TEST_F(FormViewTest, DynamicLayoutMovesAndGrowsByPerCentsOfTheGrowth) {
   ViewSize(form.cx - 40, form.cy - 20);
   EXPECT_EQ(Geometry(kGrowing), growing);
   EXPECT_EQ(Geometry(kRightText), right);
+}
+
+TEST(FormBarsFor, BarsWhereTheFormDoesNotFit) {
+  constexpr int t = kScrollBarThickness;
+  struct Case {
+    QSize view;
+    bool horizontal, vertical;
+  };
+  const QSize form(800, 520);
+  const Case cases[] = {
+      {{800, 520}, false, false},
+      {{900, 700}, false, false},
+      {{799, 700}, true, false},
+      {{900, 519}, false, true},
+      {{700, 400}, true, true},
+      // The horizontal bar leaves too little height: the vertical bar comes too.
+      {{799, 520 + t - 1}, true, true},
+      {{799, 520 + t}, true, false},
+      // And the other way round.
+      {{800 + t - 1, 519}, true, true},
+      {{800 + t, 519}, false, true},
+  };
+  for (const Case& c : cases) {
+    const ui::FormBars bars = ui::FormBarsFor(c.view, form);
+    EXPECT_EQ(bars.horizontal, c.horizontal) << c.view.width() << "x" << c.view.height();
+    EXPECT_EQ(bars.vertical, c.vertical) << c.view.width() << "x" << c.view.height();
+    EXPECT_EQ(bars.client, QSize(c.view.width() - (c.vertical ? t : 0), c.view.height() - (c.horizontal ? t : 0)));
+  }
+}
+
+TEST_F(FormViewTest, ASmallerViewHasBarsThatReachTheRestOfTheForm) {
+  ViewSize(form.cx, form.cy);
+  EXPECT_FALSE(HasBar(SB_HORZ));
+  EXPECT_FALSE(HasBar(SB_VERT));
+  EXPECT_EQ(Client(), QSize(form.cx, form.cy));
+
+  ViewSize(560, 380);
+  ASSERT_TRUE(HasBar(SB_HORZ));
+  ASSERT_TRUE(HasBar(SB_VERT));
+  // The bars stand outside the client area.
+  EXPECT_EQ(Client(), QSize(560 - kScrollBarThickness, 380 - kScrollBarThickness));
+  EXPECT_EQ(Reach(SB_HORZ), form.cx - Client().width());
+  EXPECT_EQ(Reach(SB_VERT), form.cy - Client().height());
+  // Nothing grows in a view smaller than its form.
+  EXPECT_EQ(Geometry(kGrowing), TemplateRect(7, 25, 516, 288));
+
+  // Only lower than the form: one bar, and the width grows the controls.
+  ViewSize(form.cx + 60, form.cy - 40);
+  EXPECT_FALSE(HasBar(SB_HORZ));
+  EXPECT_TRUE(HasBar(SB_VERT));
+  EXPECT_EQ(Client(), QSize(form.cx + 60 - kScrollBarThickness, form.cy - 40));
+  EXPECT_EQ(Reach(SB_VERT), 40);
+  EXPECT_EQ(Geometry(kGrowing), TemplateRect(7, 25, 516, 288).adjusted(0, 0, 60 - kScrollBarThickness, 0));
+}
+
+TEST_F(FormViewTest, TheBarsScrollTheControls) {
+  const QRect plain = TemplateRect(33, 7, 133, 14);
+  const QRect right = TemplateRect(405, 7, 37, 12);
+  ViewSize(560, 380);
+  const int reachX = form.cx - Client().width();
+  const int reachY = form.cy - Client().height();
+
+  Scroll(SB_VERT, SB_BOTTOM);
+  EXPECT_EQ(view->GetScrollPos(SB_VERT), reachY);
+  EXPECT_EQ(Geometry(kPlain), plain.translated(0, -reachY));
+  EXPECT_EQ(Geometry(kGrowing), TemplateRect(7, 25, 516, 288).translated(0, -reachY));
+  Scroll(SB_VERT, SB_PAGEDOWN);  // already at the end
+  EXPECT_EQ(Geometry(kPlain), plain.translated(0, -reachY));
+
+  // A line is a hundredth of the form's width, a page a tenth.
+  const int page = form.cx / 10;
+  const int line = page / 10;
+  Scroll(SB_HORZ, SB_LINEDOWN);
+  EXPECT_EQ(Geometry(kRightText), right.translated(-line, -reachY));
+  Scroll(SB_HORZ, SB_PAGEDOWN);
+  EXPECT_EQ(Geometry(kButton).x(), TemplateRect(170, 7, 50, 14).x() - line - page);
+  Scroll(SB_HORZ, SB_THUMBPOSITION, 30);
+  EXPECT_EQ(view->GetScrollPos(SB_HORZ), 30);
+  EXPECT_EQ(Geometry(kPlain), plain.translated(-30, -reachY));
+  Scroll(SB_HORZ, SB_BOTTOM);
+  EXPECT_EQ(Geometry(kPlain), plain.translated(-reachX, -reachY));
+  Scroll(SB_VERT, SB_TOP);
+  Scroll(SB_HORZ, SB_LINEUP);
+  EXPECT_EQ(Geometry(kPlain), plain.translated(-(reachX - line), 0));
+}
+
+TEST_F(FormViewTest, SizingBackGivesTheSameLayout) {
+  ViewSize(form.cx, form.cy);
+  const std::vector<QRect> atForm = AllGeometries();
+  ViewSize(form.cx + 101, form.cy + 61);
+  const std::vector<QRect> larger = AllGeometries();
+
+  ViewSize(560, 380);
+  Scroll(SB_VERT, SB_BOTTOM);
+  Scroll(SB_HORZ, SB_PAGEDOWN);
+  // Growing while scrolled keeps the position inside the new, shorter range.
+  ViewSize(form.cx - 30, form.cy - 20);
+  EXPECT_EQ(view->GetScrollPos(SB_VERT), form.cy - Client().height());
+  EXPECT_EQ(Geometry(kPlain), TemplateRect(33, 7, 133, 14).translated(-view->GetScrollPos(SB_HORZ),
+                                                                       -view->GetScrollPos(SB_VERT)));
+
+  ViewSize(form.cx + 101, form.cy + 61);
+  EXPECT_FALSE(HasBar(SB_HORZ));
+  EXPECT_FALSE(HasBar(SB_VERT));
+  EXPECT_EQ(AllGeometries(), larger);
+  ViewSize(form.cx, form.cy);
+  EXPECT_EQ(AllGeometries(), atForm);
+  EXPECT_EQ(view->GetScrollPos(SB_HORZ), 0);
+  EXPECT_EQ(view->GetScrollPos(SB_VERT), 0);
 }
 
 TEST(DynamicRect, Cases) {
