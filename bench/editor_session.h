@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/ui/message_pump.h"
+#include "platform/ui/window/message_pump.h"
 #include "solva_editor/app/main_frame.h"
 #include "solva_editor/app/solva_editor_app.h"
 #include "solva_editor/app/solva_editor_view.h"

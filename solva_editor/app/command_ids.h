@@ -1,8 +1,8 @@
 // Command, resource and control numbers of the editor's frame and view.
 #pragma once
 
-#include "platform/ui/afx_ids.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/afx_ids.h"
+#include "platform/ui/win32/win_types.h"
 
 // Toolbar commands (their tooltips are strings of the same numbers).
 inline constexpr UINT ID_NEW_PROJECT = 32772;

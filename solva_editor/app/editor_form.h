@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "chip/config_image.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "solva_editor/controls/hex_edit.h"
 #include "solva_editor/project/project_values.h"
 #include "solva_editor/pages/tab_views.h"

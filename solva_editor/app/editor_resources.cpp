@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <iterator>
 
-#include "platform/ui/icons.h"
-#include "platform/ui/menu_resource.h"
-#include "platform/ui/string_table.h"
-#include "platform/ui/tool_bar.h"
+#include "platform/ui/docview/icons.h"
+#include "platform/ui/docview/menu_resource.h"
+#include "platform/ui/docview/string_table.h"
+#include "platform/ui/docview/tool_bar.h"
 #include "solva_editor/app/command_ids.h"
 #include "solva_editor/app/toolbar_images.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "chip/trace.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/win_app.h"
 #include "solva_editor/app/command_ids.h"
-#include "platform/ui/string_table.h"
-#include "platform/ui/sys_colors.h"
+#include "platform/ui/docview/string_table.h"
+#include "platform/ui/win32/sys_colors.h"
 #include "solva_editor/app/version_info.h"
 
 namespace {

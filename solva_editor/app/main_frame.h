@@ -4,9 +4,9 @@
 // fills the bar up to 50 pixels from its right end.
 #pragma once
 
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/status_bar.h"
-#include "platform/ui/tool_bar.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/status_bar.h"
+#include "platform/ui/docview/tool_bar.h"
 
 class CMainFrame : public CFrameWndEx {
  public:

@@ -3,8 +3,8 @@
 
 #include "chip/config_commands.h"
 #include "chip/project_file.h"
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/prompt.h"
+#include "platform/ui/dialogs/file_dialog.h"
+#include "platform/ui/dialogs/prompt.h"
 #include "solva_editor/pages/default_pin_text.h"
 #include "solva_editor/project/project_reader.h"
 #include "solva_editor/project/project_writer.h"

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "platform/ui/doc_template.h"
+#include "platform/ui/docview/doc_template.h"
 #include "solva_editor/app/about_dlg.h"
 #include "solva_editor/app/command_ids.h"
 #include "solva_editor/app/editor_resources.h"

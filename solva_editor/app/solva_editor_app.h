@@ -4,7 +4,7 @@
 // profile key "Vom lokalen Anwendungs-Assistenten generierte Anwendungen".
 #pragma once
 
-#include "platform/ui/win_app.h"
+#include "platform/ui/docview/win_app.h"
 
 class CSOLVAEditorApp : public CWinAppEx {
  public:

@@ -1,6 +1,6 @@
 #include "solva_editor/app/solva_editor_doc.h"
 
-#include "platform/ui/prompt.h"
+#include "platform/ui/dialogs/prompt.h"
 #include "solva_editor/project/project_reader.h"
 
 CSOLVAEditorDoc::CSOLVAEditorDoc() = default;

@@ -2,7 +2,7 @@
 // nothing: projects are opened and saved by the view's commands.
 #pragma once
 
-#include "platform/ui/document.h"
+#include "platform/ui/docview/document.h"
 
 class CSOLVAEditorDoc : public CDocument {
  public:

@@ -4,7 +4,7 @@
 // mouse rests on, which the key buttons report with WM_KEYINFO.
 #pragma once
 
-#include "platform/ui/form_view.h"
+#include "platform/ui/docview/form_view.h"
 #include "solva_editor/app/editor_form.h"
 
 class CSOLVAEditorView : public CFormView, public EditorForm {

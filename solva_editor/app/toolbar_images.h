@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 inline constexpr int kToolbarImageSize = 16;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 inline constexpr char VERSION_RECORD_PREFIX[] = "SOLVA_FILE_VERSION=";
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/ui/mouse_tracking.h"
-#include "platform/ui/paint_dc.h"
+#include "platform/ui/window/mouse_tracking.h"
+#include "platform/ui/controls/paint_dc.h"
 #include "solva_editor/controls/key_info_message.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 
 class CCustomButton : public CButton {
  public:

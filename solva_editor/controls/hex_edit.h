@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/ui/edit.h"
+#include "platform/ui/controls/edit.h"
 
 class CHexEdit : public CEdit {
  public:

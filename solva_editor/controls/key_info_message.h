@@ -6,7 +6,7 @@
 // The receiver's answer is not used.
 #pragma once
 
-#include "platform/ui/win_messages.h"
+#include "platform/ui/win32/win_messages.h"
 
 inline constexpr UINT WM_KEYINFO = WM_APP + 100;
 inline constexpr WPARAM KEYINFO_MIRROR = 1;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 struct DeviceField {
   QString text;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 // The box of a chip status byte: 0 "Success", 1 to 4 their "Error" boxes;
 // no box for 5 to 255.

@@ -1,7 +1,7 @@
 #include "solva_editor/device/erase_command.h"
 
 #include "chip/config_commands.h"
-#include "platform/ui/prompt.h"
+#include "platform/ui/dialogs/prompt.h"
 #include "solva_editor/device/device_connection.h"
 #include "solva_editor/device/device_fields.h"
 #include "solva_editor/device/device_status.h"

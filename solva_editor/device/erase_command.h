@@ -3,6 +3,6 @@
 
 #include <QString>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 void RunEraseDevice(HWND owner, const QString& pinText);

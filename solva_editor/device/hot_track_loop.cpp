@@ -4,7 +4,7 @@
 #include "chip/device_search.h"
 #include "chip/report_read.h"
 #include "chip/trace.h"
-#include "platform/ui/prompt.h"
+#include "platform/ui/dialogs/prompt.h"
 #include "solva_editor/device/device_connection.h"
 #include "solva_editor/device/device_fields.h"
 #include "solva_editor/device/device_status.h"

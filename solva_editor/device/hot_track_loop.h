@@ -13,7 +13,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 // The Default page's key buttons as the loop sees them, by key index 16·Y + X.
 class HotTrackKeys {

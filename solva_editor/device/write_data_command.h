@@ -9,7 +9,7 @@
 
 #include "chip/config_commands.h"
 #include "chip/config_image.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 struct WriteDataInput {
   const chip::ConfigImage* image = nullptr;

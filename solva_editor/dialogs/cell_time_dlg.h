@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 inline constexpr UINT IDD_CELL_TIME = 322;
 inline constexpr int IDC_TIMEOUT_LIST = 1034;

@@ -4,7 +4,7 @@
 
 #include "chip/config_commands.h"
 #include "chip/device_search.h"
-#include "platform/ui/prompt.h"
+#include "platform/ui/dialogs/prompt.h"
 #include "solva_editor/device/device_connection.h"
 #include "solva_editor/dialogs/device_info_lines.h"
 #include "solva_editor/device/device_status.h"

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/ui/button.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 inline constexpr UINT IDD_KEY_EVENT_CELL_EXT = 324;
 // Check box of modifier bit k is IDC_FIRST_MODIFIER_BOX + k (bit 0 L CTRL ...

@@ -7,9 +7,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/ui/button.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 inline constexpr UINT IDD_KEY_EVENT = 320;
 inline constexpr int IDC_MODIFIER_LIST = 1017;

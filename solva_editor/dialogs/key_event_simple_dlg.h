@@ -5,8 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 inline constexpr UINT IDD_KEY_EVENT_SIMPLE = 323;
 

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/wnd.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/window/wnd.h"
 
 // Rows of the key list of the full key dialog: the whole vocabulary.
 inline constexpr int KEY_LIST_ROWS_ALL = 333;

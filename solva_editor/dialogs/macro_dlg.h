@@ -9,11 +9,11 @@
 #include <cstdint>
 
 #include "chip/config_image.h"
-#include "platform/ui/button.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/font.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/font.h"
+#include "platform/ui/controls/static_text.h"
 #include "solva_editor/controls/custom_button.h"
 #include "solva_editor/dialogs/macro_record.h"
 

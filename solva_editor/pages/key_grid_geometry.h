@@ -3,7 +3,7 @@
 // 25 pixels high above and below the grid; row labels 25 pixels wide left of it.
 #pragma once
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 namespace keygrid {
 

@@ -27,9 +27,9 @@
 #include <array>
 
 #include "chip/config_image.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/font.h"
-#include "platform/ui/static_text.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/font.h"
+#include "platform/ui/controls/static_text.h"
 #include "solva_editor/controls/custom_button.h"
 
 class CScrollBar;

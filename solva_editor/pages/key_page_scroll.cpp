@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/win32/scroll_bars.h"
 #include "solva_editor/pages/key_page.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 // The change of the scroll position `position` that the scroll code asks for;
 // nothing when the handler does nothing at all (a step at an end, or a code

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "chip/config_commands.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 // --- MouseBlock --------------------------------------------------------------
 

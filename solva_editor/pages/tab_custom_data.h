@@ -4,7 +4,7 @@
 // 32 upper-case letters F, the data of an erased chip, and the keyboard focus.
 #pragma once
 
-#include "platform/ui/static_text.h"
+#include "platform/ui/controls/static_text.h"
 #include "solva_editor/controls/hex_edit.h"
 #include "solva_editor/pages/tab_page.h"
 

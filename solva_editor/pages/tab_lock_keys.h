@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/combo_box.h"
 #include "solva_editor/pages/settings_bytes.h"
 #include "solva_editor/pages/tab_page.h"
 

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "platform/ui/button.h"
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/combo_box.h"
 #include "solva_editor/controls/hex_edit.h"
 #include "solva_editor/pages/settings_bytes.h"
 #include "solva_editor/pages/tab_page.h"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <vector>
 
-#include "platform/ui/button.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "solva_editor/controls/hex_edit.h"
 #include "solva_editor/text/number_text.h"
 

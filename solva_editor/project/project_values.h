@@ -8,7 +8,7 @@
 
 #include "chip/config_image.h"
 #include "chip/project_file.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 struct ProjectValues {
   QString newPinText;      // the PIN page's "New PIN:" text (an open also gives it to "PIN:")

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/win32/win_types.h"
 
 // What a hex field and a decimal field let through as typed.
 inline const QString kHexDigitChars = QStringLiteral("0123456789abcdefABCDEF");

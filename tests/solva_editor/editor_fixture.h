@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "platform/ui/message_pump.h"
+#include "platform/ui/window/message_pump.h"
 #include "solva_editor/app/main_frame.h"
 #include "solva_editor/app/solva_editor_app.h"
 #include "solva_editor/app/solva_editor_view.h"

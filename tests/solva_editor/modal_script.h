@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace edtest {

@@ -3,9 +3,9 @@
 #include <QAccessible>
 #include <QTabBar>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/tab_ctrl.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/tab_ctrl.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

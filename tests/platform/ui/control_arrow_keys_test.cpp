@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QStringList>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

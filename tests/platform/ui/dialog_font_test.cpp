@@ -1,11 +1,11 @@
-#include "platform/ui/dialog_font.h"
+#include "platform/ui/dialogs/dialog_font.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 
-#include "platform/ui/font.h"
+#include "platform/ui/controls/font.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_position.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_position_internal.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

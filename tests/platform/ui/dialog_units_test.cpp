@@ -1,4 +1,4 @@
-#include "platform/ui/dialog_units.h"
+#include "platform/ui/dialogs/dialog_units.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "platform/ui/icons.h"
-#include "platform/ui/sys_colors.h"
+#include "platform/ui/docview/icons.h"
+#include "platform/ui/win32/sys_colors.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ui/file_dialog.h"
+#include "platform/ui/dialogs/file_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

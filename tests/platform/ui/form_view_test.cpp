@@ -3,12 +3,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
-#include "platform/ui/dialog_units.h"
-#include "platform/ui/dynamic_layout.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/form_view.h"
-#include "platform/ui/form_view_scroll.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/dialogs/dialog_units.h"
+#include "platform/ui/dialogs/dynamic_layout_internal.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/docview/form_view.h"
+#include "platform/ui/docview/form_view_scroll_internal.h"
+#include "platform/ui/win32/scroll_bars.h"
 #include "tests/platform/ui/frame_test_support.h"
 
 namespace frametest {

@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
-#include "platform/ui/command_actions.h"
-#include "platform/ui/lock_key_source.h"
+#include "platform/ui/docview/command_actions_internal.h"
+#include "platform/ui/keys/lock_key_source.h"
 #include "tests/platform/ui/frame_test_support.h"
 
 namespace frametest {

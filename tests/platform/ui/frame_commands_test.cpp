@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "platform/ui/command_actions.h"
-#include "platform/ui/idle_processing.h"
+#include "platform/ui/docview/command_actions_internal.h"
+#include "platform/ui/window/idle_processing_internal.h"
 #include "tests/platform/ui/frame_test_support.h"
 
 namespace frametest {

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/afx_ids.h"
-#include "platform/ui/doc_template.h"
-#include "platform/ui/document.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/menu_resource.h"
-#include "platform/ui/message_pump.h"
-#include "platform/ui/status_bar.h"
-#include "platform/ui/string_table.h"
-#include "platform/ui/tool_bar.h"
-#include "platform/ui/view.h"
-#include "platform/ui/win_app.h"
+#include "platform/ui/win32/afx_ids.h"
+#include "platform/ui/docview/doc_template.h"
+#include "platform/ui/docview/document.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/menu_resource.h"
+#include "platform/ui/window/message_pump.h"
+#include "platform/ui/docview/status_bar.h"
+#include "platform/ui/docview/string_table.h"
+#include "platform/ui/docview/tool_bar.h"
+#include "platform/ui/docview/view.h"
+#include "platform/ui/docview/win_app.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace frametest {

@@ -1,4 +1,4 @@
-#include "platform/ui/held_keys.h"
+#include "platform/ui/keys/held_keys_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/ui/key_translation.h"
+#include "platform/ui/keys/key_translation.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/win_messages.h"
+#include "platform/ui/win32/win_messages.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/ui/mouse_tracking.h"
+#include "platform/ui/window/mouse_tracking.h"
 
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
 
-#include "platform/ui/wnd.h"
+#include "platform/ui/window/wnd.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

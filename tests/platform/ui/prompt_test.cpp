@@ -1,4 +1,4 @@
-#include "platform/ui/prompt.h"
+#include "platform/ui/dialogs/prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/ui/wnd.h"
+#include "platform/ui/window/wnd.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

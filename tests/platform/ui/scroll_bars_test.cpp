@@ -7,9 +7,9 @@
 #include <QStyleOptionSlider>
 #include <functional>
 
-#include "platform/ui/button.h"
-#include "platform/ui/native_window.h"
-#include "platform/ui/scroll_frame.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/window/native_window_internal.h"
+#include "platform/ui/window/scroll_frame_internal.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

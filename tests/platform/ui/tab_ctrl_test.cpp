@@ -1,4 +1,4 @@
-#include "platform/ui/tab_ctrl.h"
+#include "platform/ui/controls/tab_ctrl.h"
 
 #include <gtest/gtest.h>
 

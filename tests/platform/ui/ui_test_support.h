@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/dialog.h"
-#include "platform/ui/prompt.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/prompt.h"
 
 namespace uitest {
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {

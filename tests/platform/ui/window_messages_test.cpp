@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/ui/font.h"
-#include "platform/ui/paint_dc.h"
-#include "platform/ui/wnd.h"
+#include "platform/ui/controls/font.h"
+#include "platform/ui/controls/paint_dc.h"
+#include "platform/ui/window/wnd.h"
 
 namespace {
 

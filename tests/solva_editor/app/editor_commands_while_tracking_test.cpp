@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QTimer>
 
-#include "platform/ui/command_actions.h"
+#include "platform/ui/docview/command_actions_internal.h"
 #include "solva_editor/app/command_ids.h"
 #include "tests/solva_editor/editor_fixture.h"
 #include "tests/solva_editor/simulated_chip_platform.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/ui/sys_colors.h"
+#include "platform/ui/win32/sys_colors.h"
 #include "solva_editor/app/command_ids.h"
 #include "solva_editor/controls/key_info_message.h"
 #include "solva_editor/pages/tab_default.h"

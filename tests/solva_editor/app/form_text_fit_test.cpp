@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 
-#include "platform/ui/dialog_font.h"
+#include "platform/ui/dialogs/dialog_font.h"
 #include "solva_editor/app/editor_form.h"
 #include "tests/solva_editor/editor_fixture.h"
 #include "tests/solva_editor/text_fit_support.h"

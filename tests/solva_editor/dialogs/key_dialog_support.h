@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/ui/wnd.h"
+#include "platform/ui/window/wnd.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace edtest {

@@ -11,7 +11,7 @@
 
 #include "chip/config_image.h"
 #include "chip/key_codes.h"
-#include "platform/ui/wnd.h"
+#include "platform/ui/window/wnd.h"
 #include "solva_editor/controls/key_info_message.h"
 #include "solva_editor/pages/tab_default.h"
 #include "solva_editor/pages/tab_fn1.h"

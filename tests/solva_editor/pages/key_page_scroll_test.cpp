@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "platform/ui/native_window.h"
-#include "platform/ui/scroll_frame.h"
+#include "platform/ui/window/native_window_internal.h"
+#include "platform/ui/window/scroll_frame_internal.h"
 #include "tests/solva_editor/dialogs/key_dialog_script.h"
 #include "tests/solva_editor/pages/key_page_fixture.h"
 

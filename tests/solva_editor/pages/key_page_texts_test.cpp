@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/ui/dialog_font.h"
+#include "platform/ui/dialogs/dialog_font.h"
 #include "tests/solva_editor/pages/key_page_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/combo_box.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace pagetest {

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 
-#include "platform/ui/dialog_font.h"
+#include "platform/ui/dialogs/dialog_font.h"
 #include "solva_editor/pages/tab_custom_data.h"
 #include "solva_editor/pages/tab_led.h"
 #include "solva_editor/pages/tab_lock_keys.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/ui/dialog_units.h"
+#include "platform/ui/dialogs/dialog_units.h"
 #include "tests/solva_editor/pages/page_test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/combo_box.h"
 #include "tests/platform/ui/x11/x11_test_support.h"
 
 namespace {

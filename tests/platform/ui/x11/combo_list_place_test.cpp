@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog_units.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog_units.h"
 #include "tests/platform/ui/x11/x11_test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/keyboard_locks.h"
+#include "platform/ui/keys/keyboard_locks.h"
 #include "tests/platform/ui/x11/x11_test_support.h"
 
 namespace {
