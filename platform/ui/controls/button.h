@@ -16,8 +16,3 @@ class CButton : public CWnd {
   void SetButtonStyle(UINT style, BOOL redraw = TRUE);
   UINT GetButtonStyle() const;
 };
-
-namespace ui {
-// A new window of the button class for style (a check box for BS_AUTOCHECKBOX).
-QWidget* NewButtonWindow(DWORD style, QWidget* parent);
-}  // namespace ui

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <algorithm>
 
+#include "platform/ui/controls/control_windows_internal.h"
 #include "platform/ui/keys/key_routing_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 

@@ -23,9 +23,3 @@ class CComboBox : public CWnd {
   int SetCurSel(int index);             // CB_ERR for -1 (clears) and out of range
   int GetLBText(int index, QString& text) const;  // length, or CB_ERR
 };
-
-namespace ui {
-QWidget* NewComboBoxWindow(DWORD style, QWidget* parent);
-// Appends items to a combo box window, selecting none of them.
-void AddComboBoxItems(QWidget* comboWindow, const QStringList& items);
-}  // namespace ui

@@ -15,7 +15,3 @@ class CEdit : public CWnd {
   void GetSel(int& start, int& end) const;
   void SetSel(int start, int end);
 };
-
-namespace ui {
-QWidget* NewEditWindow(DWORD style, QWidget* parent);
-}  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "platform/ui/controls/control_windows_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 
 namespace ui {

@@ -22,7 +22,3 @@ class CListBox : public CWnd {
   int GetCurSel() const;                        // LB_ERR when nothing is selected
   int SetCurSel(int index);                     // LB_ERR for -1 (clears) and out of range
 };
-
-namespace ui {
-QWidget* NewListBoxWindow(DWORD style, QWidget* parent);
-}  // namespace ui

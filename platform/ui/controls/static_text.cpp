@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "platform/ui/controls/arrow_keys_internal.h"
+#include "platform/ui/controls/control_windows_internal.h"
 #include "platform/ui/docview/icons.h"
 #include "platform/ui/window/native_window_internal.h"
 

@@ -9,11 +9,3 @@ class CStatic : public CWnd {
  public:
   BOOL Create(const QString& text, DWORD style, const CRect& rect, CWnd* parent, UINT id = 0xFFFF);
 };
-
-namespace ui {
-QWidget* NewStaticWindow(DWORD style, QWidget* parent);
-// Lets a text static name `control` for accessibility, now and whenever its
-// text changes ("&" marks a mnemonic and "&&" stands for "&"), as a label
-// names the field after it on Windows. Does nothing for an icon static.
-void NameControlByStatic(QWidget* staticWindow, QWidget* control);
-}  // namespace ui

@@ -8,6 +8,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "platform/ui/controls/control_windows_internal.h"
 #include "platform/ui/keys/key_routing_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 

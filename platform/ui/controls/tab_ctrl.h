@@ -36,7 +36,3 @@ class CTabCtrl : public CWnd {
   // The tab's rectangle in the control's client coordinates.
   BOOL GetItemRect(int item, CRect* rect) const;
 };
-
-namespace ui {
-QWidget* NewTabControlWindow(DWORD style, QWidget* parent);
-}  // namespace ui

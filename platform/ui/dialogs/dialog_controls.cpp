@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/control_windows_internal.h"
 #include "platform/ui/dialogs/dialog_units.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/list_box.h"

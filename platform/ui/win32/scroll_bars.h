@@ -1,8 +1,8 @@
 // The scroll bars of a window with WS_VSCROLL or WS_HSCROLL: their codes,
-// SCROLLINFO and the functions on a window's bars (the bars themselves:
-// scroll_frame.h). The application owns the position: a bar only tells its
-// window what the user did (WM_VSCROLL, WM_HSCROLL with an SB_ code) and shows
-// what the application set.
+// SCROLLINFO and the functions on a window's bars (the bar widgets are the
+// layer's own). The application owns the position: a bar only tells its window
+// what the user did (WM_VSCROLL, WM_HSCROLL with an SB_ code) and shows what the
+// application set.
 #pragma once
 
 #include "platform/ui/win32/win_messages.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/window/mouse_tracking.h"
+#include "platform/ui/window/mouse_tracking_internal.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -4,12 +4,7 @@
 // the mouse leaves the window (and all tracking ends).
 #pragma once
 
-#include <QPoint>
-#include <memory>
-
 #include "platform/ui/win32/win_types.h"
-
-class QTimer;
 
 struct TRACKMOUSEEVENT {
   DWORD cbSize = sizeof(TRACKMOUSEEVENT);
@@ -27,32 +22,5 @@ namespace ui {
 // The hover time and rectangle the window system uses by default.
 inline constexpr DWORD kDefaultHoverTimeMs = 400;
 inline constexpr int kHoverRectSize = 4;
-
-class NativeLink;
-
-class MouseTrackState {
- public:
-  MouseTrackState();
-  ~MouseTrackState();
-
-  bool HoverArmed() const { return m_hover; }
-  bool LeaveArmed() const { return m_leave; }
-
-  void Arm(NativeLink& link, DWORD flags, DWORD hoverTimeMs);
-  void Cancel(DWORD flags);
-  // Called for every mouse move over and for leaving the window.
-  void OnMove(NativeLink& link, QPoint pos);
-  void OnLeave(NativeLink& link);
-
- private:
-  void StartHoverTimer(NativeLink& link);
-
-  bool m_hover = false;
-  bool m_leave = false;
-  DWORD m_hoverTime = kDefaultHoverTimeMs;
-  QPoint m_anchor;
-  QPoint m_last;
-  std::unique_ptr<QTimer> m_timer;
-};
 
 }  // namespace ui

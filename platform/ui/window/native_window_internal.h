@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/ui/window/mouse_tracking.h"
+#include "platform/ui/window/mouse_tracking_internal.h"
 #include "platform/ui/win32/win_types.h"
 
 class QKeyEvent;

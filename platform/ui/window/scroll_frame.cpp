@@ -267,6 +267,11 @@ int CWnd::SetScrollPos(int bar, int pos, BOOL redraw) { return ::SetScrollPos(m_
 
 int CWnd::GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
 
+QScrollBar* CWnd::GetScrollBarWidget(int bar) const {
+  ui::ScrollFrame* frame = FrameOf(m_hWnd, bar);
+  return frame ? frame->Bar(bar) : nullptr;
+}
+
 void CWnd::ScrollWindow(int dx, int dy, const CRect* rect, const CRect* clip) {
   ::ScrollWindow(m_hWnd, dx, dy, rect, clip);
 }

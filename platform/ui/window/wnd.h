@@ -19,6 +19,7 @@
 #include "platform/ui/win32/win_types.h"
 #include "platform/ui/window/window_pos.h"
 
+class QScrollBar;
 class QWidget;
 class CFont;
 namespace ui {
@@ -91,6 +92,9 @@ class CWnd : public CCmdTarget {
   int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
   int GetScrollPos(int bar) const;
   void ScrollWindow(int dx, int dy, const CRect* rect = nullptr, const CRect* clip = nullptr);
+  // The widget that shows the window's bar SB_HORZ or SB_VERT, for tests and
+  // accessibility; null when the window has no such bar.
+  QScrollBar* GetScrollBarWidget(int bar) const;
 
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 
-#include "platform/ui/docview/command_actions_internal.h"
 #include "solva_editor/app/command_ids.h"
 #include "tests/solva_editor/editor_fixture.h"
 #include "tests/solva_editor/simulated_chip_platform.h"
@@ -14,38 +16,59 @@
 namespace {
 
 struct Command {
-  const char* name;
+  const char* name;  // the toolbar button's tooltip
   UINT toolbar;
-  UINT menu;  // 0: the toolbar only
+  const char* menu;      // the menu holding the same command, or null: the toolbar only
+  const char* menuItem;  // its item's text
   bool enabledWhileTracking;
 };
 
 // The nine toolbar commands and the menu items that are the same commands.
 const Command kCommands[] = {
-    {"New project", ID_NEW_PROJECT, ID_FILE_NEW_PROJECT, true},
-    {"Open project", ID_OPEN_PROJECT, ID_FILE_OPEN_PROJECT, true},
-    {"Save project", ID_SAVE_PROJECT, ID_FILE_SAVE_AS, true},
-    {"Write data", ID_WRITE_DATA, 0, false},
-    {"Read device data", ID_READ_DEVICE_DATA, ID_FUNCTIONS_READ, false},
-    {"Erase device", ID_ERASE_DEVICE, ID_FUNCTIONS_ERASE, false},
-    {"Device info", ID_DEVICE_INFO, 0, false},
-    {"Set macros", ID_SET_MACROS, 0, false},
-    {"Hot track keys", ID_HOT_TRACK_KEYS, 0, true},  // chosen again, it ends the tracking
+    {"New project", ID_NEW_PROJECT, "&File", "&New\tStrg+N", true},
+    {"Open project", ID_OPEN_PROJECT, "&File", "&Open...\tStrg+O", true},
+    {"Save project", ID_SAVE_PROJECT, "&File", "&Save as...", true},
+    {"Write data", ID_WRITE_DATA, nullptr, nullptr, false},
+    {"Read device data", ID_READ_DEVICE_DATA, "Functions", "Read", false},
+    {"Erase device", ID_ERASE_DEVICE, "Functions", "Erase", false},
+    {"Device info", ID_DEVICE_INFO, nullptr, nullptr, false},
+    {"Set macros", ID_SET_MACROS, nullptr, nullptr, false},
+    {"Hot track keys", ID_HOT_TRACK_KEYS, nullptr, nullptr, true},  // chosen again, it ends the tracking
 };
 
 class CommandsWhileTracking : public devtest::SimulatedChipPlatform, public edtest::EditorFixture {
  protected:
+  // The toolbar button of a command, as the user sees it.
+  QToolButton* Button(UINT id) {
+    CMFCToolBar& bar = frame->m_wndToolBar;
+    for (int i = 0; i < bar.GetCount(); ++i)
+      if (bar.GetItemID(i) == id) return bar.GetButton(i);
+    return nullptr;
+  }
+  // A menu item found by its menu's and its own text.
+  QAction* MenuItem(const char* menu, const char* item) {
+    QMenuBar* bar = frame->GetMenuBar();
+    if (!bar) return nullptr;
+    for (QAction* title : bar->actions()) {
+      if (title->text() != QString::fromLatin1(menu) || !title->menu()) continue;
+      for (QAction* a : title->menu()->actions())
+        if (a->text() == QString::fromLatin1(item)) return a;
+    }
+    return nullptr;
+  }
   // Each command's enable state on its toolbar button and its menu item.
   void ExpectStates(bool tracking) {
     frame->OnIdleUpdateCmdUI();
     for (const Command& command : kCommands) {
       const bool expected = !tracking || command.enabledWhileTracking;
-      for (const UINT id : {command.toolbar, command.menu}) {
-        if (id == 0) continue;
-        QAction* action = frame->CommandActions().Find(id);
-        ASSERT_NE(action, nullptr) << command.name << " " << id;
-        EXPECT_EQ(action->isEnabled(), expected) << command.name << " " << id << (tracking ? " tracking" : "");
-      }
+      const char* when = tracking ? " tracking" : "";
+      QToolButton* button = Button(command.toolbar);
+      ASSERT_NE(button, nullptr) << command.name;
+      EXPECT_EQ(button->isEnabled(), expected) << command.name << when;
+      if (!command.menu) continue;
+      QAction* item = MenuItem(command.menu, command.menuItem);
+      ASSERT_NE(item, nullptr) << command.menu << " > " << command.menuItem;
+      EXPECT_EQ(item->isEnabled(), expected) << command.menu << " > " << command.menuItem << when;
     }
   }
 };
@@ -57,9 +80,13 @@ TEST_F(CommandsWhileTracking, MenuAndToolbarFollowOneEnableState) {
   QTimer::singleShot(50, [&] {
     trackingSeen = view->IsHotTracking();
     ExpectStates(true);
-    EXPECT_TRUE(frame->CommandActions().Find(ID_HOT_TRACK_KEYS)->isChecked());
+    if (QToolButton* hot = Button(ID_HOT_TRACK_KEYS)) EXPECT_TRUE(hot->isChecked());
     // Functions > Read, disabled, is not carried out when chosen.
-    frame->CommandActions().Find(ID_FUNCTIONS_READ)->trigger();
+    // (no ASSERT here: the tracking must still be ended below)
+    if (QAction* read = MenuItem("Functions", "Read"))
+      read->trigger();
+    else
+      ADD_FAILURE() << "no Functions > Read";
     frame->SendMessage(WM_COMMAND, ID_HOT_TRACK_KEYS);  // ends the tracking
   });
   frame->SendMessage(WM_COMMAND, ID_HOT_TRACK_KEYS);

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "platform/ui/window/native_window_internal.h"
 #include "tests/solva_editor/pages/key_page_fixture.h"
 
 namespace {

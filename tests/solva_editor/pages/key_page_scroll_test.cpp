@@ -6,8 +6,6 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "platform/ui/window/native_window_internal.h"
-#include "platform/ui/window/scroll_frame_internal.h"
 #include "tests/solva_editor/dialogs/key_dialog_script.h"
 #include "tests/solva_editor/pages/key_page_fixture.h"
 
@@ -87,7 +85,7 @@ class KeyPageScrollTest : public keypagetest::KeyPagesTest {
   void HScroll(UINT code, int pos = 0) { defaultPage.SendMessage(WM_HSCROLL, MAKEWPARAM(code, pos)); }
   QPoint KeyAt(int idx) { return defaultPage.m_keys[idx].GetWidget()->pos(); }
   QRect BottomLabel(int x) { return defaultPage.m_colLabelsBottom[x].GetWidget()->geometry(); }
-  QScrollBar* Bar(int bar) { return ui::NativeLink::FromHandle(defaultPage.m_hWnd)->ScrollBars()->Bar(bar); }
+  QScrollBar* Bar(int bar) { return defaultPage.GetScrollBarWidget(bar); }
   SCROLLINFO Info(int bar) {
     SCROLLINFO info;
     defaultPage.GetScrollInfo(bar, &info, SIF_ALL);
