@@ -7,7 +7,11 @@
 
 namespace chipsim {
 
-// Command codes (byte 1 of a report).
+// Command codes (byte 1 of a report), status codes and offsets. These are the
+// chip's side of the link, written here from the device's rules and kept apart
+// on purpose from the host's tables in chip/: the simulated chip never includes
+// chip/, so a wrong number in the host's tables shows as a chip that answers
+// differently, rather than as both sides agreeing on the same mistake.
 enum Command : std::uint8_t {
   kGetInfo = 0,
   kReadBlock = 1,

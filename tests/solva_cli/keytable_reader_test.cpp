@@ -188,6 +188,23 @@ TEST_P(RejectedFiles, AreContentErrors) {
 INSTANTIATE_TEST_SUITE_P(Table, RejectedFiles, testing::ValuesIn(kRejected),
                          [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
 
+// A read takes at most 511 bytes. A comment of exactly 511 bytes is one read
+// and its line feed a second, empty one; one byte more leaves that byte and
+// the line feed for the second read, a data line of its own.
+TEST(ReadKeytableFile, AReadTakesAtMost511Bytes) {
+  struct Case {
+    std::size_t commentBytes;
+    int code;
+  };
+  for (const Case& c : {Case{510, 0}, Case{511, 0}, Case{512, 256}}) {
+    Lines lines = distinctiveLines();
+    lines.insert(lines.begin(), "#" + std::string(c.commentBytes - 1, 'a'));
+    const ReadResult r = readBytes(eightBitFile(lines));
+    EXPECT_EQ(r.code, c.code) << c.commentBytes << " bytes";
+    if (c.code == 0) expectDistinctiveData(r.data);
+  }
+}
+
 TEST(ReadKeytableFile, AFileThatCannotBeOpened) {
   cli_test::ScratchDir dir;
   solva_cli::KeytableData data;

@@ -4,6 +4,8 @@
 // dialog that opens another modal dialog arms a script for that one first.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -24,16 +26,30 @@ inline CDialog* TopModalDialog() {
 
 // Runs `script` with the next modal dialog once its loop runs, then ends that
 // dialog with kLeftOpen when the script left it open.
+// A script that cannot run fails its test: no modal dialog running when it
+// comes due, or a dialog that never becomes the active window (that one is
+// ended with kLeftOpen, so the test goes on to its end rather than hang).
 inline void ScriptNextModal(std::function<void(CDialog&)> script) {
   QTimer::singleShot(0, [script = std::move(script)] {
     CDialog* dialog = TopModalDialog();
-    if (!dialog) return;
+    if (!dialog) {
+      ADD_FAILURE() << "no modal dialog was running when its script came due";
+      return;
+    }
     QPointer<QWidget> window = dialog->GetWidget();
     // A modal dialog is the active window, as the window manager makes it:
     // focus moves then give focus-out and focus-in as they do for a person.
     window->activateWindow();
-    uitest::WaitUntil([&] { return !window || QApplication::activeWindow() == window; });
-    if (!window) return;
+    if (!uitest::WaitUntil([&] { return !window || QApplication::activeWindow() == window; })) {
+      ADD_FAILURE() << "the dialog \"" << window->windowTitle().toStdString()
+                    << "\" never became the active window; its script did not run";
+      dialog->EndDialog(kLeftOpen);
+      return;
+    }
+    if (!window) {
+      ADD_FAILURE() << "the dialog went away before its script ran";
+      return;
+    }
     script(*dialog);
     if (window && window->isVisible() && CWnd::FromWidget(window) == dialog) dialog->EndDialog(kLeftOpen);
   });

@@ -7,6 +7,16 @@
 // widgets are deleted, and PostNcDestroy runs, once no message is being handled
 // any more, so a window may destroy itself, or be destroyed, from inside a
 // handler that is still running.
+//
+// The layer's process-wide state is for the GUI thread only (the thread that
+// made the QApplication), with no locks: the handle registry
+// (native_window.cpp), the stack of messages being handled (wnd.cpp), the
+// frames (frame_wnd.cpp), the running modal dialogs (dialog.cpp), the windows
+// waiting for destruction (window_lifetime.cpp), the idle clients
+// (idle_processing.cpp), the prompt (prompt.cpp), the quit state
+// (message_pump.cpp) and the application object (win_app.cpp). Another
+// thread that has something for a window posts it to the GUI thread (a
+// queued Qt call); it never calls the layer itself.
 #pragma once
 
 #include <QString>

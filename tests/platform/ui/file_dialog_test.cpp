@@ -97,11 +97,22 @@ TEST(FileDialog, DefaultPromptTakesATypedNameWithTheDefaultExtension) {
   save.filter = kFilter;
   save.flags = OFN_HIDEREADONLY;
   // The Qt dialog, answered as a person would: a name typed, then Enter.
+  // A dialog that is missing or cannot be answered fails the test and is
+  // ended, so the call returns.
   QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) {
+      ADD_FAILURE() << "no file dialog was shown";
+      if (modal) modal->close();
+      return;
+    }
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
+    if (!name) {
+      ADD_FAILURE() << "the file dialog has no name field";
+      dialog->reject();
+      return;
+    }
     name->setText(QStringLiteral("typed"));
     static_cast<QDialog*>(dialog)->accept();  // the dialog's own acceptance, with its checks
   });

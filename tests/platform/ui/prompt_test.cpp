@@ -56,11 +56,22 @@ TEST(Prompt, FileFilterForQt) {
 
 TEST(Prompt, DefaultPromptAnswersWithTheChosenButton) {
   // The Qt message box, answered by the test itself as soon as it shows.
+  // A box that is missing or stays open fails the test and is ended, so the
+  // call returns.
   QTimer::singleShot(0, [] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+      ADD_FAILURE() << "no message box was shown";
+      if (modal) modal->close();
+      return;
+    }
     for (QAbstractButton* b : box->buttons())
       if (b->text() == QStringLiteral("&No")) b->click();
+    if (box->isVisible()) {
+      ADD_FAILURE() << "the box has no \"&No\" button that ends it";
+      box->done(0);
+    }
   });
   EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Lock?"), QStringLiteral("Write"), MB_YESNO), IDNO);
 }

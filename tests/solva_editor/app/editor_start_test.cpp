@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "platform/ui/win32/sys_colors.h"
+#include "solva_editor/app/about_dlg.h"
 #include "solva_editor/app/command_ids.h"
 #include "solva_editor/controls/key_info_message.h"
 #include "solva_editor/pages/tab_default.h"
@@ -13,6 +14,7 @@
 #include "solva_editor/pages/tab_pin.h"
 #include "tests/chip/debug_capture.h"
 #include "tests/solva_editor/editor_fixture.h"
+#include "tests/solva_editor/modal_script.h"
 
 namespace {
 
@@ -134,13 +136,19 @@ TEST_F(EditorStart, MenuNewGoesToTheView) {
 }
 
 TEST_F(EditorStart, AboutCommandReachesTheApplication) {
-  prompt.boxAnswers.clear();
-  // The box is modal: end it from inside as soon as it runs.
-  QTimer::singleShot(0, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  // The command goes from the frame to the application, which runs the
+  // About box modally: the script sees it inside its loop and ends it.
+  QString caption;
+  bool about = false;
+  edtest::ScriptNextModal([&](CDialog& d) {
+    about = dynamic_cast<CAboutDlg*>(&d) != nullptr;
+    caption = d.GetWindowText();
+    d.EndDialog(IDOK);
   });
   frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_APP_ABOUT), 0), 0);
-  SUCCEED();
+  EXPECT_TRUE(about);
+  EXPECT_EQ(caption, QStringLiteral("Info about solva_editor"));
+  EXPECT_TRUE(prompt.boxes.empty());
 }
 
 TEST_F(EditorStart, ExitClosesTheFrame) {

@@ -32,13 +32,18 @@ struct HotTrackTest : DeviceCommandTest {
   chip::DebugSink previousSink;
   int passes = 0;
   std::function<bool()> stop = [] { return false; };
+  // A run that never ends is a failure, not a hang: after kMaxPasses the
+  // guard fails the test once and asks the loop to stop.
+  static constexpr int kMaxPasses = 50;
   HotTrackHooks hooks{[this](int ms) {
                         EXPECT_EQ(ms, 100);
                         ++passes;
-                        // A run that never ends is a failure, not a hang.
-                        ASSERT_LT(passes, 50);
                       },
-                      [this] { return stop(); }};
+                      [this] {
+                        if (passes < kMaxPasses) return stop();
+                        ADD_FAILURE() << "the tracking did not end after " << kMaxPasses << " passes";
+                        return true;
+                      }};
 
   void SetUp() override {
     DeviceCommandTest::SetUp();

@@ -5,6 +5,8 @@
 // counted, so no test ever waits.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -40,9 +42,21 @@ class KeyDialogScript {
  private:
   QTimer m_timer;
 
+  // A modal window that is not a key dialog, and a key dialog that stays open
+  // after its button, fail the test and are ended, so the click returns.
   void Answer() {
-    auto* dialog = dynamic_cast<CKeyEventDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
-    if (!dialog) return;  // nothing opened
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;  // nothing opened
+    auto* dialog = dynamic_cast<CKeyEventDlg*>(CWnd::FromWidget(modal));
+    if (!dialog) {
+      ADD_FAILURE() << "a modal window other than the key dialog opened: \"" << modal->windowTitle().toStdString()
+                    << "\"";
+      if (auto* other = dynamic_cast<CDialog*>(CWnd::FromWidget(modal)))
+        other->EndDialog(IDCANCEL);
+      else
+        modal->close();
+      return;
+    }
     openedOn.push_back(dialog->m_wInitCode);
     if (answers.empty()) {
       ++unscripted;
@@ -72,7 +86,12 @@ class KeyDialogScript {
   }
 
   static void Press(CKeyEventDlg& dialog, int id) {
-    static_cast<QPushButton*>(dialog.GetDlgItem(id)->GetWidget())->click();
+    CWnd* button = dialog.GetDlgItem(id);
+    if (button) static_cast<QPushButton*>(button->GetWidget())->click();
+    if (dialog.GetWidget() && dialog.GetWidget()->isVisible()) {
+      ADD_FAILURE() << "the key dialog stayed open after button " << id;
+      dialog.EndDialog(IDCANCEL);
+    }
   }
 };
 
