@@ -1,9 +1,7 @@
 #include "platform/ui/docview/frame_wnd.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -12,8 +10,7 @@
 #include "platform/ui/docview/control_bar.h"
 #include "platform/ui/docview/document.h"
 #include "platform/ui/window/idle_processing_internal.h"
-#include "platform/ui/keys/lock_key_source.h"
-#include "platform/ui/docview/menu_resource.h"
+#include "platform/ui/docview/menu_bar_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/docview/string_table.h"
 #include "platform/ui/docview/view.h"
@@ -88,20 +85,6 @@ CFrameWnd::CFrameWnd() {
     OnClose();
     return LRESULT{0};
   });
-  // The keyboard indicator panes show their text while the lock is on, and
-  // nothing where the display does not tell.
-  MapUpdateCommandUI(ID_INDICATOR_CAPS, [](CCmdUI* ui) {
-    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
-    ui->Enable(locks.known && locks.caps);
-  });
-  MapUpdateCommandUI(ID_INDICATOR_NUM, [](CCmdUI* ui) {
-    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
-    ui->Enable(locks.known && locks.num);
-  });
-  MapUpdateCommandUI(ID_INDICATOR_SCRL, [](CCmdUI* ui) {
-    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
-    ui->Enable(locks.known && locks.scroll);
-  });
 }
 
 CFrameWnd::~CFrameWnd() {
@@ -155,7 +138,7 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
   window->PickScreen();
   window->Attach(this);
   m_actions = std::make_unique<ui::CommandActions>(*this, window);
-  BuildMenuBar(cs.hMenu);
+  if (const ui::MenuResource* menu = ui::FindMenu(cs.hMenu)) m_menuBar = ui::BuildMenuBar(*menu, *this, *m_actions);
 
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();  // PostNcDestroy follows
@@ -166,45 +149,6 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
   RecalcLayout();
   if (cs.style & WS_VISIBLE) ShowWindow(SW_SHOW);
   return TRUE;
-}
-
-void CFrameWnd::BuildMenuBar(UINT resourceId) {
-  const ui::MenuResource* menu = ui::FindMenu(resourceId);
-  if (!menu) return;
-  m_menuBar = new QMenuBar(GetWidget());
-  m_menuBar->setNativeMenuBar(false);
-  std::function<void(QMenu*, const std::vector<ui::MenuItem>&)> fill = [&](QMenu* target,
-                                                                           const std::vector<ui::MenuItem>& items) {
-    for (const ui::MenuItem& item : items) {
-      if (item.IsSeparator()) {
-        target->addSeparator();
-      } else if (item.IsPopup()) {
-        fill(target->addMenu(item.text), item.items);
-      } else {
-        QAction* action = m_actions->Action(item.id);
-        action->setText(item.text);
-        target->addAction(action);
-      }
-    }
-  };
-  const HWND self = m_hWnd;
-  for (const ui::MenuItem& popup : menu->popups) {
-    QMenu* target = m_menuBar->addMenu(popup.text);
-    fill(target, popup.items);
-    // The items' states are brought up to date before a menu opens; the
-    // message pane shows the prompt of the item under the mouse meanwhile.
-    QObject::connect(target, &QMenu::aboutToShow, target, [self] {
-      if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(self))) frame->OnIdleUpdateCmdUI();
-    });
-    QObject::connect(target, &QMenu::hovered, target, [self, this](QAction* action) {
-      if (!CWnd::FromHandle(self)) return;
-      for (const auto& [id, known] : m_actions->All())
-        if (known == action) SetMessageText(id);
-    });
-    QObject::connect(target, &QMenu::aboutToHide, target, [self, this] {
-      if (CWnd::FromHandle(self)) SetMessageText(AFX_IDS_IDLEMESSAGE);
-    });
-  }
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
