@@ -122,11 +122,17 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     return FALSE;
   }
 
-  auto* window = new FrameWindow;
-  QWidget* owner = parent ? parent->GetWidget() : nullptr;
-  window->setParent(owner ? owner->window() : nullptr, FlagsOf(cs.style));
-  window->SetStyle(cs.style & ~WS_VISIBLE);
-  window->setWindowTitle(cs.lpszName);
+  const Qt::WindowFlags flags = FlagsOf(cs.style);
+  const auto make = [flags](QWidget*) {
+    auto* window = new FrameWindow;
+    window->setWindowFlags(flags);
+    return window;
+  };
+  if (!MakeWindow(make, cs.lpszName, cs.style & ~WS_VISIBLE, parent, 0)) {
+    PostNcDestroy();  // as for a frame whose creation was stopped above
+    return FALSE;
+  }
+  auto* window = static_cast<FrameWindow*>(GetWidget());
   const QSize size = DefaultFrameSize();
   const int width = cs.cx == CW_USEDEFAULT ? size.width() : cs.cx;
   const int height = cs.cy == CW_USEDEFAULT ? size.height() : cs.cy;
@@ -136,7 +142,6 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     window->setGeometry(cs.x, cs.y, width, height);
   if (!(cs.style & WS_THICKFRAME)) window->setFixedSize(width, height);
   window->PickScreen();
-  window->Attach(this);
   m_actions = std::make_unique<ui::CommandActions>(*this, window);
   if (const ui::MenuResource* menu = ui::FindMenu(cs.hMenu)) m_menuBar = ui::BuildMenuBar(*menu, *this, *m_actions);
 

@@ -27,6 +27,7 @@ struct Pane {
 
 class StatusBarWindow final : public NativeWnd<QWidget> {
  public:
+  using NativeWnd<QWidget>::NativeWnd;
   std::vector<Pane> panes;
 
   Pane* At(int index) {
@@ -140,7 +141,7 @@ void UpdateLockPane(CCmdUI& pane) {
 }  // namespace ui
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
-  if (!CreateWidget(new ui::StatusBarWindow, QString(), style | WS_CHILD, CRect(), parent, id)) return FALSE;
+  if (!CreateWidget([](QWidget* in) { return new ui::StatusBarWindow(in); }, QString(), style | WS_CHILD, CRect(), parent, id)) return FALSE;
   m_dwBarStyle = style & CBRS_ALIGN_ANY;
   if (!m_dwBarStyle) m_dwBarStyle = CBRS_ALIGN_BOTTOM;
   return TRUE;
