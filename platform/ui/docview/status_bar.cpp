@@ -141,7 +141,8 @@ void UpdateLockPane(CCmdUI& pane) {
 }  // namespace ui
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
-  if (!CreateWidget([](QWidget* in) { return new ui::StatusBarWindow(in); }, QString(), style | WS_CHILD, CRect(), parent, id)) return FALSE;
+  const auto make = [](QWidget* in) { return new ui::StatusBarWindow(in); };
+  if (!CreateWidget(make, QString(), style | WS_CHILD, CRect(), parent, id)) return FALSE;
   m_dwBarStyle = style & CBRS_ALIGN_ANY;
   if (!m_dwBarStyle) m_dwBarStyle = CBRS_ALIGN_BOTTOM;
   return TRUE;

@@ -47,8 +47,7 @@ BOOL CView::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id, CCreat
   cs.lpCreateParams = context;
   if (!PreCreateWindow(cs)) return FALSE;
   const auto make = [this](QWidget* in) { return NewViewWindow(in); };
-  if (!CreateWidget(make, cs.lpszName, cs.style, CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy), parent,
-                    cs.hMenu))
+  if (!CreateWidget(make, cs.lpszName, cs.style, CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy), parent, cs.hMenu))
     return FALSE;
   if (context && context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
   return TRUE;
