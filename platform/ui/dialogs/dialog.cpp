@@ -45,6 +45,7 @@ class DialogWindow final : public ui::NativeWnd<QDialog> {
 
 class ChildDialogWindow final : public ui::NativeWnd<QWidget> {
  public:
+  using NativeWnd<QWidget>::NativeWnd;
   LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     return DialogClassProc(*this, message, wParam, lParam);
   }
@@ -78,23 +79,28 @@ BOOL CDialog::CreateDialogWindow(CWnd* parentOrOwner, QWidget* centreOver) {
   const bool child = m_template.style & WS_CHILD;
   if (child && !relative) return FALSE;
 
-  QWidget* window = nullptr;
-  if (child) {
-    window = new ChildDialogWindow;
-    window->setParent(ui::NativeLink::ClientOf(relative));
-  } else {
-    window = new DialogWindow(relative ? relative->window() : nullptr);
-    window->setWindowTitle(m_template.caption);
-    // Without a system menu there is no close box in the title bar.
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (m_template.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    window->setWindowFlags(flags);
-  }
+  const DWORD style = m_template.style;
+  const QFont font = ui::ResolveFont(m_template.fontName, m_template.pointSize);
+  const auto make = [child, style, &font](QWidget* in) {
+    ui::NativeLink* link = nullptr;
+    if (child) {
+      link = new ChildDialogWindow(in);
+    } else {
+      auto* window = new DialogWindow(nullptr);  // owned by the dialog's owner once made
+      // Without a system menu there is no close box in the title bar.
+      Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      window->setWindowFlags(flags);
+      link = window;
+    }
+    link->AddScrollBars(style);
+    link->Widget()->setFont(font);
+    return link->Widget();
+  };
+  // WM_SIZE reaches the dialog before its controls exist.
+  if (!MakeWindow(make, child ? QString() : m_template.caption, style, parentOrOwner, 0)) return FALSE;
+  QWidget* window = GetWidget();
   ui::NativeLink* link = ui::NativeLink::FromWidget(window);
-  link->SetStyle(m_template.style);
-  link->AddScrollBars(m_template.style);
-  window->setFont(ui::ResolveFont(m_template.fontName, m_template.pointSize));
-  link->Attach(this);  // WM_SIZE reaches the dialog before its controls exist
   const int width = ui::DialogUnitsToPixelsX(m_template.cx);
   const int height = ui::DialogUnitsToPixelsY(m_template.cy);
   if (child) {

@@ -22,6 +22,7 @@ namespace {
 // it passes the keyboard focus on to a control.
 class FormWindow final : public ui::NativeWnd<QWidget> {
  public:
+  using NativeWnd<QWidget>::NativeWnd;
   ui::DynamicLayout layout;
   std::unique_ptr<ui::FormScroll> scroll;
 
@@ -66,7 +67,7 @@ CSize CFormView::GetTotalSize() const {
   return CSize(ui::DialogUnitsToPixelsX(m_template.cx), ui::DialogUnitsToPixelsY(m_template.cy));
 }
 
-QWidget* CFormView::NewViewWindow() { return new FormWindow; }
+QWidget* CFormView::NewViewWindow(QWidget* parent) { return new FormWindow(parent); }
 
 BOOL CFormView::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id, CCreateContext* context) {
   if (!CView::Create(style, rect, parent, id, context)) return FALSE;

@@ -44,7 +44,7 @@ class CFormView : public CView {
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx);
-  QWidget* NewViewWindow() override;
+  QWidget* NewViewWindow(QWidget* parent) override;
 
  private:
   ui::DialogTemplate m_template;

@@ -1,9 +1,7 @@
 #include "platform/ui/docview/frame_wnd.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -12,8 +10,7 @@
 #include "platform/ui/docview/control_bar.h"
 #include "platform/ui/docview/document.h"
 #include "platform/ui/window/idle_processing_internal.h"
-#include "platform/ui/keys/lock_key_source.h"
-#include "platform/ui/docview/menu_resource.h"
+#include "platform/ui/docview/menu_bar_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/docview/string_table.h"
 #include "platform/ui/docview/view.h"
@@ -88,20 +85,6 @@ CFrameWnd::CFrameWnd() {
     OnClose();
     return LRESULT{0};
   });
-  // The keyboard indicator panes show their text while the lock is on, and
-  // nothing where the display does not tell.
-  MapUpdateCommandUI(ID_INDICATOR_CAPS, [](CCmdUI* ui) {
-    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
-    ui->Enable(locks.known && locks.caps);
-  });
-  MapUpdateCommandUI(ID_INDICATOR_NUM, [](CCmdUI* ui) {
-    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
-    ui->Enable(locks.known && locks.num);
-  });
-  MapUpdateCommandUI(ID_INDICATOR_SCRL, [](CCmdUI* ui) {
-    const ui::LockKeyStates locks = ui::CurrentLockKeyStates();
-    ui->Enable(locks.known && locks.scroll);
-  });
 }
 
 CFrameWnd::~CFrameWnd() {
@@ -139,11 +122,17 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     return FALSE;
   }
 
-  auto* window = new FrameWindow;
-  QWidget* owner = parent ? parent->GetWidget() : nullptr;
-  window->setParent(owner ? owner->window() : nullptr, FlagsOf(cs.style));
-  window->SetStyle(cs.style & ~WS_VISIBLE);
-  window->setWindowTitle(cs.lpszName);
+  const Qt::WindowFlags flags = FlagsOf(cs.style);
+  const auto make = [flags](QWidget*) {
+    auto* window = new FrameWindow;
+    window->setWindowFlags(flags);
+    return window;
+  };
+  if (!MakeWindow(make, cs.lpszName, cs.style & ~WS_VISIBLE, parent, 0)) {
+    PostNcDestroy();  // as for a frame whose creation was stopped above
+    return FALSE;
+  }
+  auto* window = static_cast<FrameWindow*>(GetWidget());
   const QSize size = DefaultFrameSize();
   const int width = cs.cx == CW_USEDEFAULT ? size.width() : cs.cx;
   const int height = cs.cy == CW_USEDEFAULT ? size.height() : cs.cy;
@@ -153,9 +142,8 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     window->setGeometry(cs.x, cs.y, width, height);
   if (!(cs.style & WS_THICKFRAME)) window->setFixedSize(width, height);
   window->PickScreen();
-  window->Attach(this);
   m_actions = std::make_unique<ui::CommandActions>(*this, window);
-  BuildMenuBar(cs.hMenu);
+  if (const ui::MenuResource* menu = ui::FindMenu(cs.hMenu)) m_menuBar = ui::BuildMenuBar(*menu, *this, *m_actions);
 
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();  // PostNcDestroy follows
@@ -166,45 +154,6 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
   RecalcLayout();
   if (cs.style & WS_VISIBLE) ShowWindow(SW_SHOW);
   return TRUE;
-}
-
-void CFrameWnd::BuildMenuBar(UINT resourceId) {
-  const ui::MenuResource* menu = ui::FindMenu(resourceId);
-  if (!menu) return;
-  m_menuBar = new QMenuBar(GetWidget());
-  m_menuBar->setNativeMenuBar(false);
-  std::function<void(QMenu*, const std::vector<ui::MenuItem>&)> fill = [&](QMenu* target,
-                                                                           const std::vector<ui::MenuItem>& items) {
-    for (const ui::MenuItem& item : items) {
-      if (item.IsSeparator()) {
-        target->addSeparator();
-      } else if (item.IsPopup()) {
-        fill(target->addMenu(item.text), item.items);
-      } else {
-        QAction* action = m_actions->Action(item.id);
-        action->setText(item.text);
-        target->addAction(action);
-      }
-    }
-  };
-  const HWND self = m_hWnd;
-  for (const ui::MenuItem& popup : menu->popups) {
-    QMenu* target = m_menuBar->addMenu(popup.text);
-    fill(target, popup.items);
-    // The items' states are brought up to date before a menu opens; the
-    // message pane shows the prompt of the item under the mouse meanwhile.
-    QObject::connect(target, &QMenu::aboutToShow, target, [self] {
-      if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(self))) frame->OnIdleUpdateCmdUI();
-    });
-    QObject::connect(target, &QMenu::hovered, target, [self, this](QAction* action) {
-      if (!CWnd::FromHandle(self)) return;
-      for (const auto& [id, known] : m_actions->All())
-        if (known == action) SetMessageText(id);
-    });
-    QObject::connect(target, &QMenu::aboutToHide, target, [self, this] {
-      if (CWnd::FromHandle(self)) SetMessageText(AFX_IDS_IDLEMESSAGE);
-    });
-  }
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {

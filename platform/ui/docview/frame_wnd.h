@@ -99,7 +99,6 @@ class CFrameWnd : public CWnd {
   UINT m_nIDHelp = 0;  // the resource id the frame was loaded from
 
  private:
-  void BuildMenuBar(UINT resourceId);
   std::vector<CControlBar*> ControlBars() const;
 
   CView* m_pViewActive = nullptr;

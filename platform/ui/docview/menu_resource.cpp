@@ -1,6 +1,14 @@
 #include "platform/ui/docview/menu_resource.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
 #include <map>
+
+#include "platform/ui/docview/command_actions_internal.h"
+#include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/menu_bar_internal.h"
 
 namespace ui {
 namespace {
@@ -19,6 +27,45 @@ void RegisterMenu(UINT id, MenuResource menu) { Menus()[id] = std::move(menu); }
 const MenuResource* FindMenu(UINT id) {
   const auto it = Menus().find(id);
   return it == Menus().end() ? nullptr : &it->second;
+}
+
+QMenuBar* BuildMenuBar(const MenuResource& menu, CFrameWnd& frame, CommandActions& actions) {
+  auto* menuBar = new QMenuBar(frame.GetWidget());
+  menuBar->setNativeMenuBar(false);
+  std::function<void(QMenu*, const std::vector<MenuItem>&)> fill = [&](QMenu* target,
+                                                                       const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+      if (item.IsSeparator()) {
+        target->addSeparator();
+      } else if (item.IsPopup()) {
+        fill(target->addMenu(item.text), item.items);
+      } else {
+        QAction* action = actions.Action(item.id);
+        action->setText(item.text);
+        target->addAction(action);
+      }
+    }
+  };
+  // The frame is reached through its handle: the menus may outlive its object.
+  const HWND self = frame.m_hWnd;
+  const auto frameOf = [self] { return dynamic_cast<CFrameWnd*>(CWnd::FromHandle(self)); };
+  for (const MenuItem& popup : menu.popups) {
+    QMenu* target = menuBar->addMenu(popup.text);
+    fill(target, popup.items);
+    QObject::connect(target, &QMenu::aboutToShow, target, [frameOf] {
+      if (CFrameWnd* live = frameOf()) live->OnIdleUpdateCmdUI();
+    });
+    QObject::connect(target, &QMenu::hovered, target, [frameOf](QAction* action) {
+      CFrameWnd* live = frameOf();
+      if (!live) return;
+      for (const auto& [id, known] : live->CommandActions().All())
+        if (known == action) live->SetMessageText(id);
+    });
+    QObject::connect(target, &QMenu::aboutToHide, target, [frameOf] {
+      if (CFrameWnd* live = frameOf()) live->SetMessageText(AFX_IDS_IDLEMESSAGE);
+    });
+  }
+  return menuBar;
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/keys/lock_key_source.h"
 #include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/docview/string_table.h"
 
@@ -26,6 +27,7 @@ struct Pane {
 
 class StatusBarWindow final : public NativeWnd<QWidget> {
  public:
+  using NativeWnd<QWidget>::NativeWnd;
   std::vector<Pane> panes;
 
   Pane* At(int index) {
@@ -125,11 +127,22 @@ class PaneCmdUI final : public CCmdUI {
   CStatusBar& m_bar;
 };
 
+// The keyboard indicator panes show their text while the lock is on, and
+// nothing where the display does not tell.
+void UpdateLockPane(CCmdUI& pane) {
+  const UINT id = pane.m_nID;
+  if (id != ID_INDICATOR_CAPS && id != ID_INDICATOR_NUM && id != ID_INDICATOR_SCRL) return;
+  const LockKeyStates locks = CurrentLockKeyStates();
+  const bool on = id == ID_INDICATOR_CAPS ? locks.caps : id == ID_INDICATOR_NUM ? locks.num : locks.scroll;
+  pane.Enable(locks.known && on);
+}
+
 }  // namespace
 }  // namespace ui
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
-  if (!CreateWidget(new ui::StatusBarWindow, QString(), style | WS_CHILD, CRect(), parent, id)) return FALSE;
+  const auto make = [](QWidget* in) { return new ui::StatusBarWindow(in); };
+  if (!CreateWidget(make, QString(), style | WS_CHILD, CRect(), parent, id)) return FALSE;
   m_dwBarStyle = style & CBRS_ALIGN_ANY;
   if (!m_dwBarStyle) m_dwBarStyle = CBRS_ALIGN_BOTTOM;
   return TRUE;
@@ -243,13 +256,15 @@ int CStatusBar::CalcFixedHeight(int) const {
 }
 
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* target, BOOL) {
-  // Panes keep what they show unless an update handler changes it.
+  // Panes keep what they show unless an update handler changes it; the lock
+  // panes that no handler of the target takes get the bar's own.
   for (int i = 0; i < GetCount(); ++i) {
     const UINT id = GetItemID(i);
     if (id == ID_SEPARATOR) continue;
     ui::PaneCmdUI state(*this, i);
     state.m_nID = id;
-    state.DoUpdate(target, FALSE);
+    if (target && target->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr)) continue;
+    ui::UpdateLockPane(state);
   }
 }
 

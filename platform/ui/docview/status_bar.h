@@ -7,9 +7,9 @@
 //
 // The frame's message pane is the status bar's window text (SetMessageText):
 // the idle message, or a command's prompt. When the frame falls idle each pane
-// with an id runs that id's update handler: the frame's own keep the CAP, NUM
+// with an id runs that id's update handler; the bar's own keep the CAP, NUM
 // and SCRL panes (ID_INDICATOR_CAPS...) enabled exactly while that lock is on,
-// and blank where the display does not tell.
+// and blank where the display does not tell, unless the frame handles them.
 #pragma once
 
 #include <vector>

@@ -23,7 +23,7 @@ std::map<UINT, ToolBarResource>& ToolBars() {
 
 class ToolBarWindow final : public NativeWnd<QToolBar> {
  public:
-  ToolBarWindow() {
+  explicit ToolBarWindow(QWidget* parent) : NativeWnd<QToolBar>(parent) {
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -60,9 +60,12 @@ const ToolBarResource* FindToolBar(UINT id) {
 }  // namespace ui
 
 BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, const CRect& borders, UINT id) {
-  auto* window = new ui::ToolBarWindow;
-  window->setContentsMargins(borders.left, borders.top, borders.right, borders.bottom);
-  if (!CreateWidget(window, QString(), style | WS_CHILD, CRect(), parent, id)) return FALSE;
+  const auto make = [borders](QWidget* in) {
+    auto* window = new ui::ToolBarWindow(in);
+    window->setContentsMargins(borders.left, borders.top, borders.right, borders.bottom);
+    return window;
+  };
+  if (!CreateWidget(make, QString(), style | WS_CHILD, CRect(), parent, id)) return FALSE;
   m_dwBarStyle = style & (CBRS_ALIGN_ANY | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC);
   if (!(m_dwBarStyle & CBRS_ALIGN_ANY)) m_dwBarStyle |= CBRS_ALIGN_TOP;
   return TRUE;

@@ -31,7 +31,7 @@ CFrameWnd* CView::GetParentFrame() const {
   return nullptr;
 }
 
-QWidget* CView::NewViewWindow() { return new ui::NativeWnd<QWidget>; }
+QWidget* CView::NewViewWindow(QWidget* parent) { return new ui::NativeWnd<QWidget>(parent); }
 
 BOOL CView::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
@@ -46,8 +46,8 @@ BOOL CView::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id, CCreat
   cs.hwndParent = parent ? parent->m_hWnd : nullptr;
   cs.lpCreateParams = context;
   if (!PreCreateWindow(cs)) return FALSE;
-  if (!CreateWidget(NewViewWindow(), cs.lpszName, cs.style, CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy), parent,
-                    cs.hMenu))
+  const auto make = [this](QWidget* in) { return NewViewWindow(in); };
+  if (!CreateWidget(make, cs.lpszName, cs.style, CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy), parent, cs.hMenu))
     return FALSE;
   if (context && context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
   return TRUE;

@@ -34,8 +34,9 @@ class CView : public CWnd {
   void PostNcDestroy() override;
 
  protected:
-  // The widget of the view's window (a plain window unless a view says otherwise).
-  virtual QWidget* NewViewWindow();
+  // The widget of the view's window, made in `parent` (a plain window unless a
+  // view says otherwise).
+  virtual QWidget* NewViewWindow(QWidget* parent);
 
   CDocument* m_pDocument = nullptr;
 

@@ -74,9 +74,12 @@ CWnd* CWnd::FromWidget(const QWidget* widget) {
 }
 
 BOOL CWnd::Create(const QString& text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  auto* window = new ui::NativeWnd<QWidget>;
-  window->AddScrollBars(style);
-  return CreateWidget(window, text, style, rect, parent, id);
+  const auto make = [style](QWidget* in) {
+    auto* window = new ui::NativeWnd<QWidget>(in);
+    window->AddScrollBars(style);
+    return window;
+  };
+  return CreateWidget(make, text, style, rect, parent, id);
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
@@ -318,40 +321,36 @@ LRESULT CWnd::Default() {
   return 0;
 }
 
-BOOL CWnd::CreateWidget(QWidget* widget, const QString& text, DWORD style, const CRect& rect, CWnd* parent,
-                        UINT id) {
-  ui::NativeLink* link = ui::NativeLink::FromWidget(widget);
-  if (!link || m_hWnd) {
-    delete widget;
-    return FALSE;
-  }
+BOOL CWnd::MakeWindow(const WidgetFactory& make, const QString& text, DWORD style, CWnd* parent, UINT id) {
+  if (m_hWnd) return FALSE;
   QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
-  if (parent && !parentWidget) {
+  if (parent && !parentWidget) return FALSE;
+  const bool child = parentWidget && (style & WS_CHILD);
+  QWidget* widget = make(child ? ui::NativeLink::ClientOf(parentWidget) : nullptr);
+  ui::NativeLink* link = ui::NativeLink::FromWidget(widget);
+  if (!link) {
     delete widget;
     return FALSE;
   }
-  if (parentWidget && (style & WS_CHILD))
-    widget->setParent(ui::NativeLink::ClientOf(parentWidget));
-  else if (parentWidget)
-    widget->setParent(parentWidget->window(), Qt::Window);  // an owned top-level window
+  if (parentWidget && !child)
+    widget->setParent(parentWidget->window(), widget->windowFlags() | Qt::Window);  // an owned top-level window
   link->SetControlId(id);
   link->SetStyle(style);
   link->SetText(text);
-  link->Attach(this);  // the window's own messages (WM_SIZE) already reach this object
+  link->Attach(this);  // the window's own messages (WM_SIZE) reach this object from here on
+  return TRUE;
+}
+
+BOOL CWnd::CreateWidget(const WidgetFactory& make, const QString& text, DWORD style, const CRect& rect, CWnd* parent,
+                        UINT id) {
+  if (!MakeWindow(make, text, style, parent, id)) return FALSE;
+  ui::NativeLink* link = LinkOf(m_hWnd);
   link->Place(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+  QWidget* widget = link->Widget();
   widget->setEnabled(!(style & WS_DISABLED));
   PreSubclassWindow();
   widget->setVisible(style & WS_VISIBLE);
   return TRUE;
-}
-
-BOOL CWnd::CreateWidget(const std::function<QWidget*(QWidget* parent)>& make, const QString& text, DWORD style,
-                        const CRect& rect, CWnd* parent, UINT id) {
-  if (m_hWnd) return FALSE;
-  QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
-  if (parent && !parentWidget) return FALSE;
-  QWidget* widget = make(parentWidget && (style & WS_CHILD) ? ui::NativeLink::ClientOf(parentWidget) : nullptr);
-  return widget ? CreateWidget(widget, text, style, rect, parent, id) : FALSE;
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

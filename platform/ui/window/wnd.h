@@ -137,15 +137,21 @@ class CWnd : public CCmdTarget {
   // The default handling of the message being handled now.
   LRESULT Default();
 
-  // Creates a control or window: `widget` (new, unparented, a layer widget) is
-  // placed into parent at rect with style and id, and attached to this object.
-  BOOL CreateWidget(QWidget* widget, const QString& text, DWORD style, const CRect& rect,
-                    CWnd* parent, UINT id);
-  // The same for a layer widget `make` creates in the widget it is handed:
-  // the parent's client area for a child window, none for a top-level one. A
-  // control made in its window from the start is not a top-level window first.
-  BOOL CreateWidget(const std::function<QWidget*(QWidget* parent)>& make, const QString& text, DWORD style,
-                    const CRect& rect, CWnd* parent, UINT id);
+  // The one way the layer makes a window. `make` creates a layer widget in the
+  // widget it is handed: the parent's client area for a WS_CHILD window, none
+  // for a top-level one, which is then owned by the parent's window (keeping
+  // the window flags `make` gave it). A child made in its window from the start
+  // is never a top-level window first. The window gets style, id and text and
+  // is attached to this object, whose WindowProc receives its messages from
+  // then on. FALSE, and no window, when this object has one already, parent has
+  // none, or `make` gives none.
+  using WidgetFactory = std::function<QWidget*(QWidget* parent)>;
+  BOOL MakeWindow(const WidgetFactory& make, const QString& text, DWORD style, CWnd* parent, UINT id);
+  // MakeWindow, then the window placed at rect (parent coordinates), disabled
+  // with WS_DISABLED, offered to PreSubclassWindow and shown with WS_VISIBLE:
+  // how controls, views, bars and plain windows are made.
+  BOOL CreateWidget(const WidgetFactory& make, const QString& text, DWORD style, const CRect& rect, CWnd* parent,
+                    UINT id);
 
  private:
   friend class ui::NativeLink;

@@ -222,5 +222,23 @@ TEST_F(FrameBarsTest, LockPanesShowTheLockStatesAndBlankWhenUnknown) {
             QStringLiteral("Y:0 / X:0"));
 }
 
+// A frame whose own update handler shows the CAP pane whatever the lock is.
+class CapsAlwaysFrame : public CFrameWnd {
+ public:
+  CapsAlwaysFrame() {
+    MapUpdateCommandUI(ID_INDICATOR_CAPS, [](CCmdUI* ui) { ui->Enable(TRUE); });
+  }
+};
+
+TEST_F(FrameBarsTest, AFramesOwnLockPaneHandlerWinsOverTheBars) {
+  ui::SetLockKeyStateSource([] { return ui::LockKeyStates{true, false, false, false}; });
+  CapsAlwaysFrame target;
+  Status().OnUpdateCmdUI(&target, TRUE);
+  EXPECT_EQ(Status().GetPaneLabel(3)->text(), QStringLiteral("CAP"));  // the frame's handler
+  EXPECT_EQ(Status().GetPaneLabel(4)->text(), QString());              // the bar's own: NUM is off
+  frame->OnIdleUpdateCmdUI();
+  EXPECT_EQ(Status().GetPaneLabel(3)->text(), QString());  // a frame without one gets the bar's
+}
+
 }  // namespace
 }  // namespace frametest
