@@ -13,6 +13,7 @@ struct ScanCase {
 };
 
 // Scan code set 1 make codes of the PC keyboard.
+// clang-format off
 const ScanCase kScanCases[] = {
     {1, 0x01, "Esc"},           {2, 0x02, "1"},            {11, 0x0B, "0"},
     {14, 0x0E, "Backspace"},    {15, 0x0F, "Tab"},         {16, 0x10, "Q"},
@@ -32,6 +33,7 @@ const ScanCase kScanCases[] = {
     {127, 0x15D, "Menu"},       {183, 0x64, "F13"},        {194, 0x76, "F24"},
     {0, 0, "no key"},           {84, 0, "unused 84"},      {600, 0, "beyond the table"},
 };
+// clang-format on
 
 TEST(Set1ScanCode, FromInputEventCode) {
   for (const ScanCase& c : kScanCases)

@@ -47,11 +47,13 @@ class MousePage : public ::testing::Test {
 };
 
 TEST_F(MousePage, ControlsIdsAndTexts) {
+  // clang-format off
   const std::vector<std::pair<int, QString>> boxes{
       {1006, "Analog wheel"}, {1007, "Optical wheel"}, {1008, "Auto center"}, {1009, "Auto range"},
       {1010, "Reduced range"}, {1011, "Invert X"},     {1012, "Invert Y"},    {1013, "Invert Z"},
       {1023, "X"},            {1024, "Y"},             {1025, "Z"},           {1026, "Z slow mode"},
   };
+  // clang-format on
   for (const auto& [id, text] : boxes) {
     ASSERT_TRUE(qobject_cast<QCheckBox*>(h.Item(id))) << id;
     EXPECT_EQ(h.Text(id), text) << id;
@@ -106,12 +108,14 @@ TEST_F(MousePage, FunctionByteToListAndBack) {
     const char* shown;
     BYTE stored;
   };
+  // clang-format off
   const Case cases[] = {
       {0x00, 0, "Trackball", 0x00},  {0x01, 1, "Joystick", 0x01},
       {0x02, 2, "4 quadrant sensor", 0x02}, {0x03, 4, "4 quadrant sensor (SLOW)", 0x03},
       {0xFF, 3, "Off", 0xFF},        {0x04, 3, "Off", 0xFF},
       {0x07, 3, "Off", 0xFF},        {0x80, 3, "Off", 0xFF},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Block block{};
     block[0] = c.loaded;

@@ -133,12 +133,14 @@ TEST(ProjectReader, NumberLines) {
     const char* line;
     std::int32_t value;
   };
+  // clang-format off
   const Case cases[] = {
       {"52", 0x52},         {"0x52", 0x52},   {"0X52", 0x52},       {"  \t7f", 0x7F},
       {"+1a", 0x1A},        {"-1", -1},       {"", 0},              {"zz", 0},
       {"0xg", 0},           {"12zz", 0x12},   {"ffffffff", INT_MAX}, {"-80000001", INT_MIN},
       {"7fffffff", INT_MAX}, {"-80000000", INT_MIN}, {"123456789abcdef", INT_MAX},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(ProjectHexNumber(QString::fromLatin1(c.line)), c.value) << c.line;
 }
 
