@@ -80,7 +80,9 @@ TEST_F(CommandsWhileTracking, MenuAndToolbarFollowOneEnableState) {
   QTimer::singleShot(50, [&] {
     trackingSeen = view->IsHotTracking();
     ExpectStates(true);
-    if (QToolButton* hot = Button(ID_HOT_TRACK_KEYS)) EXPECT_TRUE(hot->isChecked());
+    if (QToolButton* hot = Button(ID_HOT_TRACK_KEYS)) {
+      EXPECT_TRUE(hot->isChecked());
+    }
     // Functions > Read, disabled, is not carried out when chosen.
     // (no ASSERT here: the tracking must still be ended below)
     if (QAction* read = MenuItem("Functions", "Read"))
