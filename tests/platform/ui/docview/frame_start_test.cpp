@@ -5,7 +5,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
-#include "tests/platform/ui/frame_test_support.h"
+#include "tests/platform/ui/docview/frame_test_support.h"
 
 namespace frametest {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/ui/docview/command_actions_internal.h"
 #include "platform/ui/window/idle_processing_internal.h"
-#include "tests/platform/ui/frame_test_support.h"
+#include "tests/platform/ui/docview/frame_test_support.h"
 
 namespace frametest {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/ui/docview/form_view.h"
 #include "platform/ui/docview/form_view_scroll_internal.h"
 #include "platform/ui/win32/scroll_bars.h"
-#include "tests/platform/ui/frame_test_support.h"
+#include "tests/platform/ui/docview/frame_test_support.h"
 
 namespace frametest {
 namespace {

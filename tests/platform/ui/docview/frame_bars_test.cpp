@@ -11,7 +11,7 @@
 
 #include "platform/ui/docview/command_actions_internal.h"
 #include "platform/ui/keys/lock_key_source.h"
-#include "tests/platform/ui/frame_test_support.h"
+#include "tests/platform/ui/docview/frame_test_support.h"
 
 namespace frametest {
 namespace {
