@@ -32,13 +32,12 @@ void ProgrammingSequence(benchmark::State& state) {
     chip::HidInterfaceList list;
     if (chip::solva_open_devices(list) != 1) state.SkipWithError("no simulated chip");
     std::uint8_t status = 0;
-    const bool ok = chip::solva_erase(list, pin, status) == 65 &&
-                    chip::mirl_write_memory(list, pin, image.data(), status) == 65 &&
-                    chip::solva_write_custom_data(list, pin, custom, status) == 65 &&
-                    chip::solva_write_options(list, pin, 0, leds, dim, status) == 65 &&
-                    chip::solva_write_mouse(list, pin, mouse, status) == 65 &&
-                    chip::solva_set_pin(list, newPin, status) == 65 &&
-                    chip::solva_write_debounce(list, pin, 1, status) == 65;
+    const bool ok =
+        chip::solva_erase(list, pin, status) == 65 && chip::mirl_write_memory(list, pin, image.data(), status) == 65 &&
+        chip::solva_write_custom_data(list, pin, custom, status) == 65 &&
+        chip::solva_write_options(list, pin, 0, leds, dim, status) == 65 &&
+        chip::solva_write_mouse(list, pin, mouse, status) == 65 && chip::solva_set_pin(list, newPin, status) == 65 &&
+        chip::solva_write_debounce(list, pin, 1, status) == 65;
     chip::close_interfaces(list);
     if (!ok || status != 0) state.SkipWithError("sequence failed");
   }

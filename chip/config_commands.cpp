@@ -18,8 +18,7 @@ std::size_t writeReport(const HidInterface& record, const ConfigReport& report) 
   hid::Platform& platform = hid::platform();
   hid::Caps caps;
   if (!platform.getCaps(record.writeHandle, caps)) return 0;
-  const std::size_t length =
-      std::min<std::size_t>(caps.outputReportByteLength, CONFIG_REPORT_SIZE);
+  const std::size_t length = std::min<std::size_t>(caps.outputReportByteLength, CONFIG_REPORT_SIZE);
   std::size_t written = 0;
   platform.write(record.writeHandle, report.data(), length, written);
   return written;
@@ -45,8 +44,7 @@ void putPayload(ConfigReport& report, int offset, const std::uint8_t* data, int 
 
 }  // namespace
 
-ConfigReport make_config_report(std::uint8_t command, std::uint8_t param,
-                                const std::uint8_t* pin) {
+ConfigReport make_config_report(std::uint8_t command, std::uint8_t param, const std::uint8_t* pin) {
   ConfigReport report{};
   report[REPORT_COMMAND] = command;
   report[REPORT_PARAM] = param;
@@ -54,8 +52,7 @@ ConfigReport make_config_report(std::uint8_t command, std::uint8_t param,
   return report;
 }
 
-int send_config_report(HidInterfaceList device, const ConfigReport& report,
-                       std::uint8_t* answer) {
+int send_config_report(HidInterfaceList device, const ConfigReport& report, std::uint8_t* answer) {
   const HidInterface& record = configRecord(device);
   const std::size_t written = writeReport(record, report);
   if (written == 0) return 0;

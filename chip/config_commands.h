@@ -67,15 +67,13 @@ using ConfigResponse = std::array<std::uint8_t, CONFIG_REPORT_SIZE>;
 
 // The request of `command`: report ID 0, the command, `param`, two zero
 // bytes, the PIN (zeros when pin is null) and a zero payload.
-ConfigReport make_config_report(std::uint8_t command, std::uint8_t param,
-                                const std::uint8_t* pin);
+ConfigReport make_config_report(std::uint8_t command, std::uint8_t param, const std::uint8_t* pin);
 
 // Sends one built report to the configuration interface and reads its answer
 // into `answer` (65 bytes). Returns the answer's byte count, or 0 when the
 // report was not written or no answer came. The editor's inline reads of
 // options, mouse and debounce use it directly.
-int send_config_report(HidInterfaceList device, const ConfigReport& report,
-                       std::uint8_t* answer);
+int send_config_report(HidInterfaceList device, const ConfigReport& report, std::uint8_t* answer);
 
 int solva_get_info(HidInterfaceList device, std::uint8_t* response);
 int solva_read_block(HidInterfaceList device, std::uint8_t block, const std::uint8_t* pin,
@@ -88,8 +86,7 @@ int solva_write_custom_data(HidInterfaceList device, const std::uint8_t* pin,
                             const std::uint8_t* data, std::uint8_t& status);
 int solva_set_lock(HidInterfaceList device, const std::uint8_t* pin, std::uint8_t& status);
 int solva_write_options(HidInterfaceList device, const std::uint8_t* pin, std::uint8_t lockKeys,
-                        const std::uint8_t* leds, const std::uint8_t* dimLed,
-                        std::uint8_t& status);
+                        const std::uint8_t* leds, const std::uint8_t* dimLed, std::uint8_t& status);
 int solva_write_mouse(HidInterfaceList device, const std::uint8_t* pin, const std::uint8_t* data,
                       std::uint8_t& status);
 // No answer is read; returns the number of bytes written.

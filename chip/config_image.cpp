@@ -40,8 +40,8 @@ int solva_read_memory(HidInterfaceList device, const std::uint8_t* pin, std::uin
   return result;
 }
 
-int mirl_write_memory(HidInterfaceList device, const std::uint8_t* pin,
-                      const std::uint8_t* image, std::uint8_t& status) {
+int mirl_write_memory(HidInterfaceList device, const std::uint8_t* pin, const std::uint8_t* image,
+                      std::uint8_t& status) {
   std::uint8_t blockStatus = CHIP_OK;
   int result = 0;
   for (int block = 0; block < CONFIG_BLOCK_COUNT; ++block) {

@@ -34,7 +34,7 @@ int solva_read_memory(HidInterfaceList device, const std::uint8_t* pin, std::uin
 
 // Writes blocks 0 to 247 of `image`. Stops at the first block that gets no
 // answer (-1) or a nonzero status (that answer's byte count and status).
-int mirl_write_memory(HidInterfaceList device, const std::uint8_t* pin,
-                      const std::uint8_t* image, std::uint8_t& status);
+int mirl_write_memory(HidInterfaceList device, const std::uint8_t* pin, const std::uint8_t* image,
+                      std::uint8_t& status);
 
 }  // namespace chip

@@ -97,8 +97,7 @@ void close_interfaces(HidInterfaceList& device) {
 bool read_version_number(const HidInterfaceList& device, std::uint16_t& version,
                          VersionQueryHandle via) {
   const HidInterface& first = device.interfaces[0];
-  const hid::Handle handle =
-      via == VersionQueryHandle::Read ? first.readHandle : first.writeHandle;
+  const hid::Handle handle = via == VersionQueryHandle::Read ? first.readHandle : first.writeHandle;
   hid::Attributes attributes;
   if (!hid::platform().getAttributes(handle, attributes)) return false;
   version = attributes.versionNumber;

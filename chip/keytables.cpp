@@ -345,14 +345,8 @@ const KeyTableEntry KeyCodeTable[KEY_CODE_TABLE_ROWS] = {
 };
 
 const KeyNameEntry ModifierTable[MODIFIER_TABLE_ROWS] = {
-    {0x00E0, "L-CTRL"},
-    {0x00E1, "L-Shift"},
-    {0x00E2, "L-ALT"},
-    {0x00E3, "L-GUI"},
-    {0x00E4, "R-CTRL"},
-    {0x00E5, "R-Shift"},
-    {0x00E6, "R-ALT"},
-    {0x00E7, "R-GUI"},
+    {0x00E0, "L-CTRL"}, {0x00E1, "L-Shift"}, {0x00E2, "L-ALT"}, {0x00E3, "L-GUI"},
+    {0x00E4, "R-CTRL"}, {0x00E5, "R-Shift"}, {0x00E6, "R-ALT"}, {0x00E7, "R-GUI"},
 };
 
 // The modifier-key rows of KeyCodeTable with the labels of a press.
@@ -421,8 +415,8 @@ std::uint16_t key_scan_value(std::intptr_t lParam) {
 }
 
 int find_key_by_scan_code(std::uint16_t scanValue) {
-  const int row =
-      first_row(KeyCodeTable, [scanValue](const KeyTableEntry& e) { return e.scanCode == scanValue; });
+  const int row = first_row(
+      KeyCodeTable, [scanValue](const KeyTableEntry& e) { return e.scanCode == scanValue; });
   return row == NO_ROW ? KEY_ROW_NONE : row;
 }
 
@@ -435,7 +429,9 @@ int find_modifier_press_by_code(std::uint8_t keyByte) {
                    [keyByte](const KeyTableEntry& e) { return e.code == keyByte; });
 }
 
-bool is_modifier_key(std::uint8_t keyByte) { return find_modifier_press_by_code(keyByte) != NO_ROW; }
+bool is_modifier_key(std::uint8_t keyByte) {
+  return find_modifier_press_by_code(keyByte) != NO_ROW;
+}
 
 int find_modifier_press_by_scan_code(std::uint16_t scanValue) {
   return first_row(ModifierPressTable,

@@ -99,7 +99,8 @@ Settings read_settings_file(const std::string& path, std::vector<std::string>& e
   const files::BoundedRead file = files::readRegularFile(path, MAX_SETTINGS_FILE_SIZE);
   if (file.outcome == files::ReadOutcome::Missing) return Settings{};
   if (file.outcome != files::ReadOutcome::Read) {
-    errors.push_back(files::readFailureText(file, MAX_SETTINGS_FILE_SIZE) + "; the built-in settings are used");
+    errors.push_back(files::readFailureText(file, MAX_SETTINGS_FILE_SIZE) +
+                     "; the built-in settings are used");
     return Settings{};
   }
   return parse_settings(file.content, errors);

@@ -7,9 +7,7 @@
 
 namespace chip {
 
-void trace_text(std::string text, std::string prefix) {
-  debug_output(prefix + text + "\r\n");
-}
+void trace_text(std::string text, std::string prefix) { debug_output(prefix + text + "\r\n"); }
 
 void trace_number(int value, std::string prefix) {
   debug_output(prefix + std::to_string(value) + "\r\n");

@@ -4,8 +4,8 @@ namespace chipsim {
 namespace {
 
 // Product strings of the records that are not the configuration interface.
-constexpr const char* kOtherInterfaceNames[kInterfacesPerChip] = {
-    "Keyboard", "Mouse", "Consumer Control", "System Control", "Media Keys", "Vendor"};
+constexpr const char* kOtherInterfaceNames[kInterfacesPerChip] = {"Keyboard",       "Mouse",      "Consumer Control",
+                                                                  "System Control", "Media Keys", "Vendor"};
 
 }  // namespace
 

@@ -20,8 +20,8 @@ void dropOldReceived(State& state, std::size_t keep) {
   if (state.received.size() <= keep) return;
   const std::size_t excess = state.received.size() - keep;
   state.received.erase(state.received.begin(), state.received.begin() + static_cast<std::ptrdiff_t>(excess));
-  state.receivedDropped = excess > kMaxDroppedCount - state.receivedDropped ? kMaxDroppedCount
-                                                                             : state.receivedDropped + excess;
+  state.receivedDropped =
+      excess > kMaxDroppedCount - state.receivedDropped ? kMaxDroppedCount : state.receivedDropped + excess;
 }
 
 }  // namespace chipsim

@@ -55,8 +55,8 @@ void formatChip(std::ostream& out, std::size_t index, const Chip& chip) {
       << "lock_state = " << hex(chip.lockState) << "\n"
       << "erase_counter = " << chip.eraseCounter << "\n"
       << "reports = " << chip.reportsReceived << "\n"
-      << "config_interface = "
-      << (chip.configInterface ? std::to_string(*chip.configInterface) : std::string("none")) << "\n";
+      << "config_interface = " << (chip.configInterface ? std::to_string(*chip.configInterface) : std::string("none"))
+      << "\n";
   for (std::size_t r = 0; r < kInterfacesPerChip; ++r) {
     const InterfaceSetup& setup = chip.interfaces[r];
     if (setup.open != OpenMode::Normal) out << "interface " << r << " open = " << openModeWord(setup.open) << "\n";
@@ -92,8 +92,7 @@ std::string formatStateText(const State& state) {
   if (dropped > 0) out << "dropped = " << dropped << "\n";
   for (std::size_t r = first; r < state.received.size(); ++r) {
     const ReceivedReport& report = state.received[r];
-    out << "received = " << report.chip << " " << report.interface << " "
-        << hex(report.report) << "\n";
+    out << "received = " << report.chip << " " << report.interface << " " << hex(report.report) << "\n";
   }
   return out.str();
 }

@@ -64,10 +64,18 @@ bool saveStateFile(const std::string& path, const State& state, std::string& err
   if (file.open(path) && file.write(formatStateText(state)) && file.commit()) return true;
   const std::string reason = std::strerror(file.error());
   switch (file.failedStep()) {
-    case files::ReplacedFile::Step::NotRegular: error = path + " is not a regular file; not written"; break;
-    case files::ReplacedFile::Step::Examine: error = "cannot examine " + path + ": " + reason; break;
-    case files::ReplacedFile::Step::Replace: error = "cannot replace " + path + ": " + reason; break;
-    default: error = "cannot write " + file.temporary() + ": " + reason; break;
+    case files::ReplacedFile::Step::NotRegular:
+      error = path + " is not a regular file; not written";
+      break;
+    case files::ReplacedFile::Step::Examine:
+      error = "cannot examine " + path + ": " + reason;
+      break;
+    case files::ReplacedFile::Step::Replace:
+      error = "cannot replace " + path + ": " + reason;
+      break;
+    default:
+      error = "cannot write " + file.temporary() + ": " + reason;
+      break;
   }
   return false;
 }

@@ -126,9 +126,7 @@ class Parser {
   // Skip: the lines of a section that was refused, up to the next one.
   enum class Section { Global, Device, Chip, Received, Skip };
 
-  void error(const std::string& message) {
-    result_.errors.push_back("line " + std::to_string(line_) + ": " + message);
-  }
+  void error(const std::string& message) { result_.errors.push_back("line " + std::to_string(line_) + ": " + message); }
 
   void parseLine(std::string_view text) {
     if (text.empty() || text.front() == '#') return;
@@ -141,11 +139,20 @@ class Parser {
     bool known = false;
     bool valid = true;
     switch (section_) {
-      case Section::Global: valid = globalKey(key, value, known); break;
-      case Section::Device: valid = deviceKey(key, value, known); break;
-      case Section::Chip: valid = chipKey(key, value, known); break;
-      case Section::Received: valid = receivedKey(key, value, known); break;
-      case Section::Skip: return;
+      case Section::Global:
+        valid = globalKey(key, value, known);
+        break;
+      case Section::Device:
+        valid = deviceKey(key, value, known);
+        break;
+      case Section::Chip:
+        valid = chipKey(key, value, known);
+        break;
+      case Section::Received:
+        valid = receivedKey(key, value, known);
+        break;
+      case Section::Skip:
+        return;
     }
     std::string name(key[0]);
     for (std::size_t i = 1; i < key.size(); ++i) name += " " + std::string(key[i]);

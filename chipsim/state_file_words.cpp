@@ -49,8 +49,6 @@ std::string_view faultKindWord(Fault::Kind kind) { return wordOf(kFaultKinds, ki
 std::optional<Fault::Kind> parseFaultKind(std::string_view word) { return valueOf(kFaultKinds, word); }
 
 std::string_view faultTriggerWord(Fault::Trigger trigger) { return wordOf(kFaultTriggers, trigger); }
-std::optional<Fault::Trigger> parseFaultTrigger(std::string_view word) {
-  return valueOf(kFaultTriggers, word);
-}
+std::optional<Fault::Trigger> parseFaultTrigger(std::string_view word) { return valueOf(kFaultTriggers, word); }
 
 }  // namespace chipsim

@@ -8,8 +8,7 @@
 #include "chipsim/state_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const chipsim::ParsedState parsed =
-      chipsim::parseStateText(std::string(reinterpret_cast<const char*>(data), size));
+  const chipsim::ParsedState parsed = chipsim::parseStateText(std::string(reinterpret_cast<const char*>(data), size));
   if (!parsed.errors.empty()) return 0;
   // What the writer makes of an accepted state reads back as that state.
   const chipsim::ParsedState again = chipsim::parseStateText(chipsim::formatStateText(parsed.state));

@@ -14,16 +14,22 @@ constexpr std::size_t kMinNameLength = 2;
 constexpr std::size_t kPinTextLength = 16;
 
 void takeFlag(const std::string& option, CliOptions& options) {
-  if (option == "-h") options.help = true;
-  else if (option == "-v") options.verbose = true;
-  else if (option == "-i") options.info = true;
-  else if (option == "-c") options.clear = true;
-  else if (option == "-l") options.logEnabled = true;
-  else if (option == "-f") options.fileOption = true;
+  if (option == "-h")
+    options.help = true;
+  else if (option == "-v")
+    options.verbose = true;
+  else if (option == "-i")
+    options.info = true;
+  else if (option == "-c")
+    options.clear = true;
+  else if (option == "-l")
+    options.logEnabled = true;
+  else if (option == "-f")
+    options.fileOption = true;
 }
 
-void takeValue(const std::string& lastOption, const std::string& value, CliOptions& options,
-               chip::Pin& pin, CLogFile& logFile) {
+void takeValue(const std::string& lastOption, const std::string& value, CliOptions& options, chip::Pin& pin,
+               CLogFile& logFile) {
   if (lastOption == "-l" && value.size() >= kMinNameLength) {
     options.logEnabled = true;
     options.logFileName = value;
@@ -44,8 +50,7 @@ void takeValue(const std::string& lastOption, const std::string& value, CliOptio
 
 }  // namespace
 
-void ParseArguments(int argc, const char* const* argv, CliOptions& options, chip::Pin& pin,
-                    CLogFile& logFile) {
+void ParseArguments(int argc, const char* const* argv, CliOptions& options, chip::Pin& pin, CLogFile& logFile) {
   std::string lastOption;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];

@@ -30,7 +30,6 @@ extern CliOptions theCliOptions;
 // are taken for the last option. A "-l" value opens logFile at once; a "-p"
 // value of 16 hex digits replaces pin (8 bytes) and sets pinValid, any other
 // "-p" value leaves both as they were.
-void ParseArguments(int argc, const char* const* argv, CliOptions& options, chip::Pin& pin,
-                    CLogFile& logFile);
+void ParseArguments(int argc, const char* const* argv, CliOptions& options, chip::Pin& pin, CLogFile& logFile);
 
 }  // namespace solva_cli

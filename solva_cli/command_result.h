@@ -8,9 +8,7 @@
 namespace solva_cli {
 
 // An answer was read and the chip reported success.
-inline bool CommandSucceeded(int result, std::uint8_t status) {
-  return result > 0 && status == chip::CHIP_OK;
-}
+inline bool CommandSucceeded(int result, std::uint8_t status) { return result > 0 && status == chip::CHIP_OK; }
 
 // The erase counts as done only with a complete answer and status 0.
 inline bool EraseSucceeded(int result, std::uint8_t status) {

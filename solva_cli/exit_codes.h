@@ -17,8 +17,6 @@ inline constexpr int CODE_PIN_ERROR = 64;
 inline constexpr int CODE_FILE_CONTENT_ERROR = 256;
 
 // The status the process ends with for a logical code.
-constexpr int ProcessExitStatus(int code) {
-  return code == CODE_FILE_CONTENT_ERROR ? 255 : code;
-}
+constexpr int ProcessExitStatus(int code) { return code == CODE_FILE_CONTENT_ERROR ? 255 : code; }
 
 }  // namespace solva_cli

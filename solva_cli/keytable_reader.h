@@ -14,15 +14,15 @@ namespace solva_cli {
 
 // Everything the programming run sends to the chip, from one project file.
 struct KeytableData {
-  chip::ConfigImage image{};                 // lines 7 to 254
-  std::array<std::uint8_t, 8> newPin{};      // line 0
+  chip::ConfigImage image{};                  // lines 7 to 254
+  std::array<std::uint8_t, 8> newPin{};       // line 0
   std::array<std::uint8_t, 16> customData{};  // line 1
-  std::uint8_t lockKeys = 0;                 // line 2
-  std::array<std::uint8_t, 16> mouse{};      // line 3
-  std::array<std::uint8_t, 16> dimLed{};     // line 4: the DimLED block and one more byte
-  std::array<std::uint8_t, 8> ledOutputs{};  // line 5
-  std::uint8_t lockOption = 0;               // line 6: 1 secures the chip
-  std::uint8_t debounceIndex = 0;            // line 255
+  std::uint8_t lockKeys = 0;                  // line 2
+  std::array<std::uint8_t, 16> mouse{};       // line 3
+  std::array<std::uint8_t, 16> dimLed{};      // line 4: the DimLED block and one more byte
+  std::array<std::uint8_t, 8> ledOutputs{};   // line 5
+  std::uint8_t lockOption = 0;                // line 6: 1 secures the chip
+  std::uint8_t debounceIndex = 0;             // line 255
 };
 
 // A project file larger than this cannot be valid; it is not read.

@@ -72,8 +72,8 @@ void CLogFile::Close() {
 
 void ReportUnusableLog(const CLogFile& log) {
   if (!log.IsOpen() || log.OpenError() == 0) return;
-  PrintStandardError("solva_cli: cannot open the log file " + log.FilePath() + ": " +
-                     std::strerror(log.OpenError()) + "; no record will be written");
+  PrintStandardError("solva_cli: cannot open the log file " + log.FilePath() + ": " + std::strerror(log.OpenError()) +
+                     "; no record will be written");
 }
 
 }  // namespace solva_cli

@@ -35,13 +35,10 @@ void WriteLogLine(const std::string& record) {
 std::string GetDeviceTag(chip::HidInterfaceList devices) {
   chip::ConfigResponse response{};
   if (!ReadDeviceInformation(devices, response)) return "";
-  return "SN=" + SerialText(response.data(), HexCase::Upper) + ";" +
-         "REV=" + RevisionText(devices, HexCase::Upper);
+  return "SN=" + SerialText(response.data(), HexCase::Upper) + ";" + "REV=" + RevisionText(devices, HexCase::Upper);
 }
 
-std::string EraseRecord(const std::string& tag) {
-  return std::string("CMD=erase;") + "STATE=success;" + tag + ";";
-}
+std::string EraseRecord(const std::string& tag) { return std::string("CMD=erase;") + "STATE=success;" + tag + ";"; }
 
 std::string WriteRecord(const std::string& tag, const std::string& fileName) {
   return std::string("CMD=write;") + "STATE=success;" + tag + ";" + "FILE=" + fileName + ";";

@@ -3,6 +3,4 @@
 #include "solva_cli/exit_codes.h"
 #include "solva_cli/solva_cli_main.h"
 
-int main(int argc, char** argv) {
-  return solva_cli::ProcessExitStatus(solva_cli::SolvaCliMain(argc, argv));
-}
+int main(int argc, char** argv) { return solva_cli::ProcessExitStatus(solva_cli::SolvaCliMain(argc, argv)); }

@@ -34,8 +34,7 @@ bool succeeded(Command command) {
 
 // Erase, image, custom data, options, pointing device, new PIN, lock and
 // debounce, each only after the one before succeeded.
-int programChip(const chip::HidInterfaceList& devices, const chip::Pin& pin,
-                const KeytableData& data) {
+int programChip(const chip::HidInterfaceList& devices, const chip::Pin& pin, const KeytableData& data) {
   std::uint8_t eraseStatus = 0;
   const int erased = chip::solva_erase(devices, pin.data(), eraseStatus);
   if (!EraseSucceeded(erased, eraseStatus)) return fail("Error: Can not erase Solvane");
@@ -54,8 +53,8 @@ int programChip(const chip::HidInterfaceList& devices, const chip::Pin& pin,
       }))
     return fail("Error: Fail to write custom data");
   if (!succeeded([&](std::uint8_t& status) {
-        return chip::solva_write_options(devices, pinInUse, data.lockKeys, data.ledOutputs.data(),
-                                         data.dimLed.data(), status);
+        return chip::solva_write_options(devices, pinInUse, data.lockKeys, data.ledOutputs.data(), data.dimLed.data(),
+                                         status);
       }))
     return fail("Error: Fail to write LED data");
 

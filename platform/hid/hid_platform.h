@@ -63,8 +63,7 @@ class Platform {
   virtual bool getProductString(Handle handle, std::string& out) = 0;
   // Writes one output report (buffer[0] is the report ID). `written` gets
   // the bytes written, 0 on failure.
-  virtual bool write(Handle handle, const std::uint8_t* buffer, std::size_t length,
-                     std::size_t& written) = 0;
+  virtual bool write(Handle handle, const std::uint8_t* buffer, std::size_t length, std::size_t& written) = 0;
   // Starts one read of up to `length` bytes into `buffer` on a handle opened
   // for overlapped input. The buffer must stay valid until the read completed
   // or was cancelled. At most one read is outstanding per handle.

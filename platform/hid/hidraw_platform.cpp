@@ -12,8 +12,7 @@ namespace hid {
 
 HidrawPlatform::HidrawPlatform() : HidrawPlatform(makeUdevNodeDirectory()) {}
 
-HidrawPlatform::HidrawPlatform(std::unique_ptr<NodeDirectory> directory)
-    : directory_(std::move(directory)) {}
+HidrawPlatform::HidrawPlatform(std::unique_ptr<NodeDirectory> directory) : directory_(std::move(directory)) {}
 
 bool HidrawPlatform::fail(int code) {
   lastError_ = code;
@@ -102,8 +101,7 @@ bool HidrawPlatform::getProductString(Handle handle, std::string& out) {
   return true;
 }
 
-bool HidrawPlatform::write(Handle handle, const std::uint8_t* buffer, std::size_t length,
-                           std::size_t& written) {
+bool HidrawPlatform::write(Handle handle, const std::uint8_t* buffer, std::size_t length, std::size_t& written) {
   written = 0;
   ReportChannel* open = channel(handle);
   if (open == nullptr) return false;

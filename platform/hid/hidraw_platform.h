@@ -30,8 +30,7 @@ class HidrawPlatform : public Platform {
   bool getAttributes(Handle handle, Attributes& out) override;
   bool getCaps(Handle handle, Caps& out) override;
   bool getProductString(Handle handle, std::string& out) override;
-  bool write(Handle handle, const std::uint8_t* buffer, std::size_t length,
-             std::size_t& written) override;
+  bool write(Handle handle, const std::uint8_t* buffer, std::size_t length, std::size_t& written) override;
   bool startRead(Handle handle, std::uint8_t* buffer, std::size_t length) override;
   WaitResult waitRead(Handle handle, int timeoutMs) override;
   void cancelRead(Handle handle) override;

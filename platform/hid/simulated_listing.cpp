@@ -21,8 +21,7 @@ std::vector<SimulatedInterface> listSimulatedInterfaces(const chipsim::State& st
   for (std::size_t c = 0; c < state.chips.size(); ++c) {
     addDevicesBefore(state, c, out);
     for (std::size_t r = 0; r < chipsim::kInterfacesPerChip; ++r) {
-      out.push_back({SimulatedInterface::Kind::Chip, c, r,
-                     "sim:chip" + std::to_string(c) + "/if" + std::to_string(r)});
+      out.push_back({SimulatedInterface::Kind::Chip, c, r, "sim:chip" + std::to_string(c) + "/if" + std::to_string(r)});
     }
   }
   addDevicesBefore(state, state.chips.size(), out);

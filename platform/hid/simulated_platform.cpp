@@ -180,8 +180,7 @@ class SimulatedPlatform final : public Platform {
     for (const SimulatedInterface& entry : listSimulatedInterfaces(sim_->state())) {
       if (entry.path != path) continue;
       const chipsim::OpenMode mode = openMode(entry);
-      if (mode == chipsim::OpenMode::None ||
-          (mode == chipsim::OpenMode::QueryOnly && access == Access::ReadWrite)) {
+      if (mode == chipsim::OpenMode::None || (mode == chipsim::OpenMode::QueryOnly && access == Access::ReadWrite)) {
         error_ = EACCES;
         return kInvalidHandle;
       }

@@ -65,8 +65,7 @@ class UdevNodeDirectory : public NodeDirectory {
       return paths;
     udev_list_entry* entry;
     udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration.get())) {
-      UdevPtr<udev_device> device(
-          udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(entry)));
+      UdevPtr<udev_device> device(udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(entry)));
       if (!device) continue;
       if (const char* node = udev_device_get_devnode(device.get())) paths.emplace_back(node);
     }
@@ -93,11 +92,9 @@ class UdevNodeDirectory : public NodeDirectory {
 
     SysfsAttributes sysfs;
     sysfs.hidDevice = properties(hidDevice, {"HID_ID", "HID_NAME"});
-    if (udev_device* usbInterface =
-            udev_device_get_parent_with_subsystem_devtype(node.get(), "usb", "usb_interface"))
+    if (udev_device* usbInterface = udev_device_get_parent_with_subsystem_devtype(node.get(), "usb", "usb_interface"))
       sysfs.usbInterface = attributes(usbInterface, {"interface"});
-    if (udev_device* usbDevice =
-            udev_device_get_parent_with_subsystem_devtype(node.get(), "usb", "usb_device"))
+    if (udev_device* usbDevice = udev_device_get_parent_with_subsystem_devtype(node.get(), "usb", "usb_device"))
       sysfs.usbDevice = attributes(usbDevice, {"idVendor", "idProduct", "bcdDevice", "product"});
     sysfs.reportDescriptor = reportDescriptor(hidDevice);
     error = 0;

@@ -26,6 +26,7 @@ CAboutDlg::~CAboutDlg() = default;
 BOOL CAboutDlg::OnInitDialog() {
   CDialogEx::OnInitDialog();
   const CVersionInfo version;
-  if (CWnd* text = GetDlgItem(IDC_VERSION_TEXT)) text->SetWindowText(QStringLiteral("Version: ") + version.GetFileVersion());
+  if (CWnd* text = GetDlgItem(IDC_VERSION_TEXT))
+    text->SetWindowText(QStringLiteral("Version: ") + version.GetFileVersion());
   return TRUE;
 }

@@ -2,7 +2,6 @@
 
 #include "solva_editor/app/command_ids.h"
 #include "solva_editor/pages/default_pin_text.h"
-#include "solva_editor/project/project_reader.h"
 #include "solva_editor/pages/tab_custom_data.h"
 #include "solva_editor/pages/tab_default.h"
 #include "solva_editor/pages/tab_fn1.h"
@@ -12,6 +11,7 @@
 #include "solva_editor/pages/tab_mouse.h"
 #include "solva_editor/pages/tab_pin.h"
 #include "solva_editor/pages/tab_pwm.h"
+#include "solva_editor/project/project_reader.h"
 #include "solva_editor/text/number_text.h"
 
 namespace {
@@ -39,8 +39,8 @@ void EditorForm::BindControls(CDataExchange* dx) {
 }
 
 void EditorForm::InitializeForm(HWND formWnd) {
-  for (int* flag : {&m_bEnableNew, &m_bEnableSave, &m_bEnableOpen, &m_bEnableWrite, &m_bEnableRead,
-                    &m_bEnableErase, &m_bEnableInfo, &m_bEnableMacros, &m_bEnableHotTrack})
+  for (int* flag : {&m_bEnableNew, &m_bEnableSave, &m_bEnableOpen, &m_bEnableWrite, &m_bEnableRead, &m_bEnableErase,
+                    &m_bEnableInfo, &m_bEnableMacros, &m_bEnableHotTrack})
     *flag = 1;
 
   for (int i = 0; i < CTabViews::kPageCount; ++i) m_tabViews.InsertItem(i, QString::fromLatin1(m_tabViews.TabText(i)));
@@ -62,8 +62,8 @@ void EditorForm::InitializeForm(HWND formWnd) {
   m_pTabDefault = m_tabViews.m_pTabDefault.get();
   m_pTabFn1 = m_tabViews.m_pTabFn1.get();
   m_pTabFn2 = m_tabViews.m_pTabFn2.get();
-  for (CKeyPage* page : {static_cast<CKeyPage*>(m_pTabDefault), static_cast<CKeyPage*>(m_pTabFn1),
-                         static_cast<CKeyPage*>(m_pTabFn2)}) {
+  for (CKeyPage* page :
+       {static_cast<CKeyPage*>(m_pTabDefault), static_cast<CKeyPage*>(m_pTabFn1), static_cast<CKeyPage*>(m_pTabFn2)}) {
     page->m_pImage = &m_image;
     page->m_hViewWnd = formWnd;
     for (CCustomButton& key : page->m_keys) key.m_hNotifyWnd = formWnd;
@@ -89,7 +89,7 @@ void EditorForm::OnDefaultLayerMirrored() {
 }
 
 void EditorForm::RelabelKeyPages() {
-  for (CKeyPage* page : {static_cast<CKeyPage*>(m_pTabDefault), static_cast<CKeyPage*>(m_pTabFn1),
-                         static_cast<CKeyPage*>(m_pTabFn2)})
+  for (CKeyPage* page :
+       {static_cast<CKeyPage*>(m_pTabDefault), static_cast<CKeyPage*>(m_pTabFn1), static_cast<CKeyPage*>(m_pTabFn2)})
     if (page) page->UpdateAllKeys();
 }

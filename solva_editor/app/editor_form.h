@@ -11,8 +11,8 @@
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "solva_editor/controls/hex_edit.h"
-#include "solva_editor/project/project_values.h"
 #include "solva_editor/pages/tab_views.h"
+#include "solva_editor/project/project_values.h"
 
 class CTabDefault;
 class CTabFn1;

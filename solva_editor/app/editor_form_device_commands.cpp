@@ -5,20 +5,20 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "solva_editor/controls/custom_button.h"
 #include "solva_editor/app/editor_form.h"
+#include "solva_editor/controls/custom_button.h"
 #include "solva_editor/device/erase_command.h"
 #include "solva_editor/device/hot_track_loop.h"
+#include "solva_editor/device/read_device_command.h"
+#include "solva_editor/device/write_data_command.h"
 #include "solva_editor/dialogs/info_dlg.h"
 #include "solva_editor/dialogs/macro_dlg.h"
-#include "solva_editor/device/read_device_command.h"
 #include "solva_editor/pages/tab_custom_data.h"
 #include "solva_editor/pages/tab_default.h"
 #include "solva_editor/pages/tab_led.h"
 #include "solva_editor/pages/tab_lock_keys.h"
 #include "solva_editor/pages/tab_mouse.h"
 #include "solva_editor/pages/tab_pwm.h"
-#include "solva_editor/device/write_data_command.h"
 #include "solva_editor/text/number_text.h"
 
 namespace {
@@ -80,8 +80,7 @@ void EditorForm::OnReadDeviceData() {
     const BYTE* options = read.options.data();
     m_pTabLockKeys->SetLockKeys(options[chip::RESPONSE_DATA]);
     m_pTabLed->ResetLeds();
-    for (int k = 0; k < chip::LED_OUTPUT_COUNT; ++k)
-      m_pTabLed->SetLedValue(k, options[chip::RESPONSE_DATA + 2 + k]);
+    for (int k = 0; k < chip::LED_OUTPUT_COUNT; ++k) m_pTabLed->SetLedValue(k, options[chip::RESPONSE_DATA + 2 + k]);
     m_pTabPwm->SetDimLedValues(options);
     m_pTabMouse->LoadFromBuffer(read.mouse.data());
     m_pTabCustomData->m_editData.SetWindowText(
@@ -108,8 +107,7 @@ void EditorForm::OnHotTrackKeys() {
     m_bStopTracking = true;
     return;
   }
-  int* const others[] = {&m_bEnableWrite, &m_bEnableRead, &m_bEnableErase, &m_bEnableInfo,
-                         &m_bEnableMacros};
+  int* const others[] = {&m_bEnableWrite, &m_bEnableRead, &m_bEnableErase, &m_bEnableInfo, &m_bEnableMacros};
   int saved[std::size(others)];
   for (std::size_t i = 0; i < std::size(others); ++i) {
     saved[i] = *others[i];
@@ -118,8 +116,7 @@ void EditorForm::OnHotTrackKeys() {
   m_bHotTracking = true;
   m_bStopTracking = false;
   DefaultPageKeys keys(*m_pTabDefault);
-  RunHotTrackKeys(FormWindow(), m_editPin.GetWindowText(), keys,
-                  {PumpingSleep, [this] { return m_bStopTracking; }});
+  RunHotTrackKeys(FormWindow(), m_editPin.GetWindowText(), keys, {PumpingSleep, [this] { return m_bStopTracking; }});
   m_bHotTracking = false;
   m_bStopTracking = false;
   for (std::size_t i = 0; i < std::size(others); ++i) *others[i] = saved[i];

@@ -13,16 +13,14 @@
 namespace {
 
 // The toolbar's buttons in their order: Hot track keys stands before Set macros.
-const UINT kToolbarButtons[] = {ID_NEW_PROJECT,  ID_OPEN_PROJECT,     ID_SAVE_PROJECT,
-                                ID_WRITE_DATA,   ID_READ_DEVICE_DATA, ID_ERASE_DEVICE,
-                                ID_DEVICE_INFO,  ID_HOT_TRACK_KEYS,   ID_SET_MACROS};
+const UINT kToolbarButtons[] = {ID_NEW_PROJECT,  ID_OPEN_PROJECT, ID_SAVE_PROJECT,   ID_WRITE_DATA, ID_READ_DEVICE_DATA,
+                                ID_ERASE_DEVICE, ID_DEVICE_INFO,  ID_HOT_TRACK_KEYS, ID_SET_MACROS};
 
 }  // namespace
 
 void RegisterEditorResources() {
   ui::SetResourceStrings({
-      {IDR_MAINFRAME,
-       QStringLiteral("solva_editor\n\nsolva_editor\n\n\nSOLVAEditor.Document\nsolva_editor.Document")},
+      {IDR_MAINFRAME, QStringLiteral("solva_editor\n\nsolva_editor\n\n\nSOLVAEditor.Document\nsolva_editor.Document")},
       {AFX_IDS_APP_TITLE, QStringLiteral("solva_editor")},
       {AFX_IDS_IDLEMESSAGE, QStringLiteral("Bereit")},
       {ID_INDICATOR_VERSION, QString(20, u' ')},
@@ -42,18 +40,17 @@ void RegisterEditorResources() {
       {ID_INDICATOR_SCRL, QStringLiteral("SCRL")},
   });
 
-  ui::RegisterMenu(IDR_MAINFRAME,
-                   ui::MenuResource{{
-                       ui::Popup(QStringLiteral("&File"),
-                                 {ui::Item(ID_FILE_NEW_PROJECT, QStringLiteral("&New\tStrg+N")),
-                                  ui::Item(ID_FILE_OPEN_PROJECT, QStringLiteral("&Open...\tStrg+O")),
-                                  ui::Item(ID_FILE_SAVE_AS, QStringLiteral("&Save as...")), ui::Separator(),
-                                  ui::Item(ID_FILE_EXIT_EDITOR, QStringLiteral("&Exit"))}),
-                       ui::Popup(QStringLiteral("Functions"),
-                                 {ui::Item(ID_FUNCTIONS_ERASE, QStringLiteral("Erase")),
-                                  ui::Item(ID_FUNCTIONS_READ, QStringLiteral("Read"))}),
-                       ui::Popup(QStringLiteral("&Help"), {ui::Item(ID_APP_ABOUT, QStringLiteral("&Info about..."))}),
-                   }});
+  ui::RegisterMenu(
+      IDR_MAINFRAME,
+      ui::MenuResource{{
+          ui::Popup(QStringLiteral("&File"), {ui::Item(ID_FILE_NEW_PROJECT, QStringLiteral("&New\tStrg+N")),
+                                              ui::Item(ID_FILE_OPEN_PROJECT, QStringLiteral("&Open...\tStrg+O")),
+                                              ui::Item(ID_FILE_SAVE_AS, QStringLiteral("&Save as...")), ui::Separator(),
+                                              ui::Item(ID_FILE_EXIT_EDITOR, QStringLiteral("&Exit"))}),
+          ui::Popup(QStringLiteral("Functions"), {ui::Item(ID_FUNCTIONS_ERASE, QStringLiteral("Erase")),
+                                                  ui::Item(ID_FUNCTIONS_READ, QStringLiteral("Read"))}),
+          ui::Popup(QStringLiteral("&Help"), {ui::Item(ID_APP_ABOUT, QStringLiteral("&Info about..."))}),
+      }});
 
   ui::RegisterIcon(IDR_MAINFRAME, ApplicationIcon());
 

@@ -5,21 +5,21 @@
 #include <algorithm>
 
 #include "chip/trace.h"
-#include "platform/ui/docview/win_app.h"
-#include "solva_editor/app/command_ids.h"
 #include "platform/ui/docview/string_table.h"
+#include "platform/ui/docview/win_app.h"
 #include "platform/ui/win32/sys_colors.h"
+#include "solva_editor/app/command_ids.h"
 #include "solva_editor/app/version_info.h"
 
 namespace {
 
 // The status bar's panes, in order.
 const UINT kIndicators[] = {
-    ID_SEPARATOR,          // 0: the message pane
+    ID_SEPARATOR,           // 0: the message pane
     ID_INDICATOR_POSITION,  // 1: the key under the mouse
     ID_INDICATOR_VERSION,   // 2: the program version
     ID_INDICATOR_CAPS,     ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
-    ID_INDICATOR_FILL,      // 6: fills the bar
+    ID_INDICATOR_FILL,  // 6: fills the bar
 };
 constexpr int kLastPane = 6;
 constexpr int kRightGap = 50;  // pixels left free at the bar's right end
@@ -42,10 +42,10 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CFrameWndEx::OnCreate(cs) == -1) return -1;
-  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
-                             WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
-                                 CBRS_SIZE_DYNAMIC,
-                             CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) ||
+  if (!m_wndToolBar.CreateEx(
+          this, TBSTYLE_FLAT,
+          WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
+          CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) ||
       !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
     return -1;
   if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) return -1;
@@ -86,7 +86,8 @@ void CMainFrame::OnClose() {
 void CMainFrame::ActivateFrame(int cmdShow) {
   QByteArray placement;
   CWinApp* app = AfxGetApp();
-  if (!m_bPlacementRestored && app && GetWidget() && app->GetProfileBinary(kWorkspaceSection, kPlacementEntry, placement))
+  if (!m_bPlacementRestored && app && GetWidget() &&
+      app->GetProfileBinary(kWorkspaceSection, kPlacementEntry, placement))
     GetWidget()->restoreGeometry(placement);
   m_bPlacementRestored = true;
   CFrameWndEx::ActivateFrame(cmdShow);

@@ -5,11 +5,9 @@
 #include "chip/project_file.h"
 #include "platform/ui/dialogs/file_dialog.h"
 #include "platform/ui/dialogs/prompt.h"
-#include "solva_editor/pages/default_pin_text.h"
-#include "solva_editor/project/project_reader.h"
-#include "solva_editor/project/project_writer.h"
-#include "solva_editor/pages/settings_bytes.h"
 #include "solva_editor/app/editor_form.h"
+#include "solva_editor/pages/default_pin_text.h"
+#include "solva_editor/pages/settings_bytes.h"
 #include "solva_editor/pages/tab_custom_data.h"
 #include "solva_editor/pages/tab_default.h"
 #include "solva_editor/pages/tab_fn1.h"
@@ -19,6 +17,8 @@
 #include "solva_editor/pages/tab_mouse.h"
 #include "solva_editor/pages/tab_pin.h"
 #include "solva_editor/pages/tab_pwm.h"
+#include "solva_editor/project/project_reader.h"
+#include "solva_editor/project/project_writer.h"
 #include "solva_editor/project/text_file.h"
 
 namespace {

@@ -19,8 +19,9 @@ const QString kRegistryKey = QStringLiteral("Vom lokalen Anwendungs-Assistenten 
 
 }  // namespace
 
-
-CSOLVAEditorApp::CSOLVAEditorApp() : CWinAppEx(TRUE) { MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); }); }
+CSOLVAEditorApp::CSOLVAEditorApp() : CWinAppEx(TRUE) {
+  MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
 
 CSOLVAEditorApp::~CSOLVAEditorApp() = default;
 

@@ -1,8 +1,8 @@
 #include "solva_editor/app/solva_editor_view.h"
 
 #include "solva_editor/app/command_ids.h"
-#include "solva_editor/controls/key_info_message.h"
 #include "solva_editor/app/main_frame.h"
+#include "solva_editor/controls/key_info_message.h"
 #include "solva_editor/pages/tab_default.h"
 
 CSOLVAEditorView::CSOLVAEditorView() : CFormView(ViewFormTemplate()) {

@@ -18,8 +18,8 @@ const QColor kRed(0xC8, 0x32, 0x32);
 const QColor kChip(0x4A, 0x4A, 0x55);
 
 void Page(QPainter& p) {
-  const QPolygonF page({QPointF(3.5, 1.5), QPointF(10.5, 1.5), QPointF(13.5, 4.5), QPointF(13.5, 14.5),
-                        QPointF(3.5, 14.5)});
+  const QPolygonF page(
+      {QPointF(3.5, 1.5), QPointF(10.5, 1.5), QPointF(13.5, 4.5), QPointF(13.5, 14.5), QPointF(3.5, 14.5)});
   p.setPen(kInk);
   p.setBrush(kPaper);
   p.drawPolygon(page);
@@ -141,9 +141,8 @@ QImage ApplicationIconImage(int size) {
   p.setBrush(QColor(0x3B, 0x4A, 0x5C));
   p.drawRoundedRect(QRectF(2, 10, 60, 44), 6, 6);
   p.setBrush(QColor(0xE8, 0xEC, 0xF0));
-  for (const QRectF& key : {QRectF(8, 16, 10, 9), QRectF(21, 16, 10, 9), QRectF(34, 16, 10, 9),
-                            QRectF(47, 16, 9, 9), QRectF(8, 28, 10, 9), QRectF(21, 28, 10, 9),
-                            QRectF(47, 28, 9, 9), QRectF(14, 40, 36, 8)})
+  for (const QRectF& key : {QRectF(8, 16, 10, 9), QRectF(21, 16, 10, 9), QRectF(34, 16, 10, 9), QRectF(47, 16, 9, 9),
+                            QRectF(8, 28, 10, 9), QRectF(21, 28, 10, 9), QRectF(47, 28, 9, 9), QRectF(14, 40, 36, 8)})
     p.drawRoundedRect(key, 2, 2);
   p.setBrush(QColor(0xF2, 0xA5, 0x16));
   p.drawRoundedRect(QRectF(34, 28, 10, 9), 2, 2);

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/ui/window/mouse_tracking.h"
 #include "platform/ui/controls/paint_dc.h"
+#include "platform/ui/window/mouse_tracking.h"
 #include "solva_editor/controls/key_info_message.h"
 
 namespace {
@@ -79,10 +79,10 @@ QImage CCustomButton::RenderImage(int w, int h) const {
 
   if (m_nState == 1) {
     // In the corners the later band lies over the earlier one.
-    FillBand(g, QRect(0, h - kBandWidth, w, kBandWidth), true, kBandFadeColor, kBandColor);  // bottom
-    FillBand(g, QRect(0, 0, w, kBandWidth), true, kBandColor, kBandFadeColor);               // top
-    FillBand(g, QRect(0, 0, kBandWidth, h), false, kBandColor, kBandFadeColor);              // left
-    FillBand(g, QRect(w - kBandWidth, 0, kBandWidth, h), false, kBandFadeColor, kBandColor); // right
+    FillBand(g, QRect(0, h - kBandWidth, w, kBandWidth), true, kBandFadeColor, kBandColor);   // bottom
+    FillBand(g, QRect(0, 0, w, kBandWidth), true, kBandColor, kBandFadeColor);                // top
+    FillBand(g, QRect(0, 0, kBandWidth, h), false, kBandColor, kBandFadeColor);               // left
+    FillBand(g, QRect(w - kBandWidth, 0, kBandWidth, h), false, kBandFadeColor, kBandColor);  // right
   }
 
   // The caption's block is centred; its lines start at the same x.

@@ -22,11 +22,11 @@ class CCustomButton : public CButton {
 
   QString m_strLine1 = QStringLiteral("Line 1");
   QString m_strLine2 = QStringLiteral("Line 2");
-  int m_nState = 0;           // 1 = marked: draw the blue edge bands
-  int m_nIndex = 0;           // key index 16 * Y + X
-  QString m_strCaption;       // the text that is drawn
-  int m_bTracking = 0;        // nonzero while hover and leave tracking is armed
-  HWND m_hNotifyWnd = nullptr;  // receiver of WM_KEYINFO; none in the macro editor
+  int m_nState = 0;                     // 1 = marked: draw the blue edge bands
+  int m_nIndex = 0;                     // key index 16 * Y + X
+  QString m_strCaption;                 // the text that is drawn
+  int m_bTracking = 0;                  // nonzero while hover and leave tracking is armed
+  HWND m_hNotifyWnd = nullptr;          // receiver of WM_KEYINFO; none in the macro editor
   std::uint32_t m_crText = 0xFF000000;  // caption colour, 0xAARRGGBB
 
   // The button's picture at the given size, as OnPaint puts it on the screen.

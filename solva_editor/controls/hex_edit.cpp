@@ -65,9 +65,7 @@ void CHexEdit::OnChar(UINT nChar, UINT, UINT) {
   if (nChar <= 0xFFFF && m_strAllowed.contains(QChar(static_cast<char16_t>(nChar)))) Default();
 }
 
-int CHexEdit::ParseHexPairs(const QString& text) {
-  return HexStringToBytes(text, m_abParsed.data(), kParsedCapacity);
-}
+int CHexEdit::ParseHexPairs(const QString& text) { return HexStringToBytes(text, m_abParsed.data(), kParsedCapacity); }
 
 int CHexEdit::GetBytes(BYTE* destination, int capacity) {
   const int parsed = ParseHexPairs(GetWindowText());

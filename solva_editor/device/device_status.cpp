@@ -34,10 +34,9 @@ void ShowDeviceStatus(HWND owner, std::uint8_t status) {
 }
 
 void ShowUnknownDeviceStatus(HWND owner, std::uint8_t status) {
-  ShowDeviceError(owner,
-                  QStringLiteral("The chip answered with the unknown status %1 (0x%2).")
-                      .arg(status)
-                      .arg(UpperHex(status, 2)));
+  ShowDeviceError(owner, QStringLiteral("The chip answered with the unknown status %1 (0x%2).")
+                             .arg(status)
+                             .arg(UpperHex(status, 2)));
 }
 
 void ReportDeviceStatus(HWND owner, std::uint8_t status) {

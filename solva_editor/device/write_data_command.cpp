@@ -29,10 +29,10 @@ bool Confirmed(HWND owner, const char* text) {
 }  // namespace
 
 void RunWriteData(HWND owner, const WriteDataInput& input) {
-  if (!CheckDeviceFields(owner, {{input.pinText, kPinFieldName, chip::PIN_SIZE},
-                                 {input.newPinText, kNewPinFieldName, chip::PIN_SIZE},
-                                 {input.customDataText, kCustomDataFieldName,
-                                  chip::CUSTOM_DATA_SIZE}}))
+  if (!CheckDeviceFields(owner,
+                         {{input.pinText, kPinFieldName, chip::PIN_SIZE},
+                          {input.newPinText, kNewPinFieldName, chip::PIN_SIZE},
+                          {input.customDataText, kCustomDataFieldName, chip::CUSTOM_DATA_SIZE}}))
     return;
 
   DeviceConnection connection;
@@ -40,7 +40,8 @@ void RunWriteData(HWND owner, const WriteDataInput& input) {
     ShowDeviceError(owner, QString::fromLatin1(kNoDeviceText));
     return;
   }
-  if (!Confirmed(owner, "All existing data on the chip will be overwritten. Do you want to continue?"))
+  if (!Confirmed(owner,
+                 "All existing data on the chip will be overwritten. Do you want to continue?"))
     return;
 
   const chip::HidDevice& device = connection.Device();
@@ -92,7 +93,8 @@ void RunWriteData(HWND owner, const WriteDataInput& input) {
   }
 
   if (input.lockModeIndex == 1 &&
-      Confirmed(owner, "WARNING: The lock option is set.\nDo you want to set the lock option yet?")) {
+      Confirmed(owner,
+                "WARNING: The lock option is set.\nDo you want to set the lock option yet?")) {
     if (!StepSucceeded(owner, status,
                        [&] { return chip::solva_set_lock(device, newPin.data(), status); }))
       return;

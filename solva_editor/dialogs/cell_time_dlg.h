@@ -16,8 +16,8 @@ class CCellTimeDlg : public CDialog {
  public:
   explicit CCellTimeDlg(CWnd* parent = nullptr);
 
-  CComboBox m_cbTimeout;          // 1034: item i is i x 100 ms
-  std::uint8_t m_nTimeout = 0;    // input and output: the chosen item; 0xFF when none
+  CComboBox m_cbTimeout;        // 1034: item i is i x 100 ms
+  std::uint8_t m_nTimeout = 0;  // input and output: the chosen item; 0xFF when none
 
   BOOL OnInitDialog() override;
 

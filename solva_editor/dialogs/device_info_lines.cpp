@@ -14,8 +14,7 @@ QStringList DeviceInfoLines(const chip::ConfigResponse& info, std::optional<std:
                             const chip::VendorProductPair& pair) {
   const QString customData = UpperHexBytes(info.data() + chip::INFO_CUSTOM_DATA, chip::CUSTOM_DATA_SIZE);
 
-  const bool unlocked =
-      info[chip::INFO_LOCK_STATE] == 0xFF && info[chip::INFO_LOCK_STATE + 1] == 0xFF;
+  const bool unlocked = info[chip::INFO_LOCK_STATE] == 0xFF && info[chip::INFO_LOCK_STATE + 1] == 0xFF;
   const int eraseCount = info[chip::INFO_ERASE_COUNTER] | (info[chip::INFO_ERASE_COUNTER + 1] << 8);
   QString serial;
   // The serial number: its four bytes from the last, in lower-case hex.
@@ -26,8 +25,7 @@ QStringList DeviceInfoLines(const chip::ConfigResponse& info, std::optional<std:
       QStringLiteral("Lock Status: ") + (unlocked ? QStringLiteral("Unlocked") : QStringLiteral("Locked")),
       QStringLiteral("Erase count: %1").arg(eraseCount),
       QStringLiteral("Serialnumber: ") + serial,
-      QStringLiteral("Firmware version: ") +
-          (version ? UpperHex(*version, 4) : QStringLiteral("Unbekannt")),
+      QStringLiteral("Firmware version: ") + (version ? UpperHex(*version, 4) : QStringLiteral("Unbekannt")),
       IdLine("VendorID", pair.vendorId),
       IdLine("ProductID", pair.productId),
   };

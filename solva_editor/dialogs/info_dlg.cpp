@@ -6,8 +6,8 @@
 #include "chip/device_search.h"
 #include "platform/ui/dialogs/prompt.h"
 #include "solva_editor/device/device_connection.h"
-#include "solva_editor/dialogs/device_info_lines.h"
 #include "solva_editor/device/device_status.h"
+#include "solva_editor/dialogs/device_info_lines.h"
 
 ui::DialogTemplate InfoDialogTemplate() {
   ui::DialogTemplate t;
@@ -40,8 +40,8 @@ BOOL InfoDlg::OnInitDialog() {
   const HWND owner = GetSafeHwnd();
   DeviceConnection connection;
   if (connection.ChipCount() < 1) {
-    ::MessageBox(owner, QStringLiteral("No Solvane found on USB. Please check your device."),
-                 QStringLiteral("Message"), MB_OK | MB_ICONERROR);
+    ::MessageBox(owner, QStringLiteral("No Solvane found on USB. Please check your device."), QStringLiteral("Message"),
+                 MB_OK | MB_ICONERROR);
     return TRUE;
   }
   chip::ConfigResponse info{};
@@ -57,10 +57,8 @@ BOOL InfoDlg::OnInitDialog() {
     return TRUE;
   }
   std::uint16_t version = 0;
-  const bool known =
-      chip::read_version_number(connection.Device(), version, chip::VersionQueryHandle::Read);
-  for (const QString& line :
-       DeviceInfoLines(info, known ? std::optional(version) : std::nullopt, connection.Pair()))
+  const bool known = chip::read_version_number(connection.Device(), version, chip::VersionQueryHandle::Read);
+  for (const QString& line : DeviceInfoLines(info, known ? std::optional(version) : std::nullopt, connection.Pair()))
     m_list.AddString(line);
   return TRUE;
 }

@@ -2,8 +2,8 @@
 // once, while it opens, and lists it in seven lines; "Close" ends it.
 #pragma once
 
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/controls/list_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 inline constexpr UINT IDD_DEVICE_INFO = 314;
 inline constexpr int IDC_INFO_LIST = 1004;

@@ -25,9 +25,9 @@ class CKeyEventCellExt : public CDialog {
   // Input and output: the key's usage byte. "None" gives 0x00, the empty
   // slot, so that it is not read back as 0xFF, "FN1".
   std::uint8_t m_nUsage = 0;
-  std::uint8_t m_nModifiers = 0;  // input and output: bit k = box 1006 + k ticked
-  QString m_strLabel;             // output: the chosen row's label
-  CComboBox m_cbKey;              // 1015
+  std::uint8_t m_nModifiers = 0;                          // input and output: bit k = box 1006 + k ticked
+  QString m_strLabel;                                     // output: the chosen row's label
+  CComboBox m_cbKey;                                      // 1015
   std::array<CButton, MODIFIER_BOX_COUNT> m_chkModifier;  // 1006 to 1013
 
   BOOL PreTranslateMessage(MSG* msg) override;

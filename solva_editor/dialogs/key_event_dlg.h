@@ -21,13 +21,13 @@ class CKeyEventDlg : public CDialog {
  public:
   explicit CKeyEventDlg(CWnd* parent = nullptr);
 
-  CComboBox m_cbModifier;          // 1017: "None", then the eight modifiers
-  CComboBox m_cbKey;               // 1015: the whole vocabulary
-  CComboBox m_cbMacro;             // 1016: "None", then macros 0 to 175
-  std::uint16_t m_wKeyCode = 0;    // output: the chosen key code, valid after IDOK
-  QString m_strLabel;              // output: the chosen row's label (key part only); kept for a macro
-  std::uint16_t m_wInitCode = 0;   // input: the key code shown when the dialog opens
-  CButton m_btnCancel;             // 1003
+  CComboBox m_cbModifier;         // 1017: "None", then the eight modifiers
+  CComboBox m_cbKey;              // 1015: the whole vocabulary
+  CComboBox m_cbMacro;            // 1016: "None", then macros 0 to 175
+  std::uint16_t m_wKeyCode = 0;   // output: the chosen key code, valid after IDOK
+  QString m_strLabel;             // output: the chosen row's label (key part only); kept for a macro
+  std::uint16_t m_wInitCode = 0;  // input: the key code shown when the dialog opens
+  CButton m_btnCancel;            // 1003
 
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnInitDialog() override;

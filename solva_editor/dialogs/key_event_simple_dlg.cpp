@@ -38,8 +38,8 @@ BOOL CKeyEventSimpleDlg::PreTranslateMessage(MSG* msg) {
 BOOL CKeyEventSimpleDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   FillKeyList(m_cbKey, KEY_LIST_ROWS_SINGLE_BYTE);
-  const int row = m_wInitCode == chip::KEYCODE_NONE ? chip::KEY_ROW_NONE
-                                                     : chip::find_key_row_or_none(chip::key_part(m_wInitCode));
+  const int row =
+      m_wInitCode == chip::KEYCODE_NONE ? chip::KEY_ROW_NONE : chip::find_key_row_or_none(chip::key_part(m_wInitCode));
   SelectKeyRow(m_cbKey, row);
   return TRUE;
 }

@@ -60,8 +60,8 @@ void CMacroDlg::CreateSlotButtons() {
                            WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOTIFY | SS_CENTERIMAGE | SS_EDITCONTROL,
                            CRect(40, y + 4, 70, y + 22), this, IDC_FIRST_SLOT_LABEL + s);
     m_slotLabels[s].SetFont(&m_font, TRUE);
-    m_slotButtons[s].Create(QString(), WS_CHILD | WS_VISIBLE | BS_NOTIFY | BS_MULTILINE,
-                            CRect(70, y + 3, 420, y + 22), this, IDC_FIRST_SLOT_BUTTON + s);
+    m_slotButtons[s].Create(QString(), WS_CHILD | WS_VISIBLE | BS_NOTIFY | BS_MULTILINE, CRect(70, y + 3, 420, y + 22),
+                            this, IDC_FIRST_SLOT_BUTTON + s);
     m_slotButtons[s].SetFont(&m_font, TRUE);
   }
 }

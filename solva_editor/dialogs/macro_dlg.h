@@ -11,9 +11,9 @@
 #include "chip/config_image.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/controls/font.h"
 #include "platform/ui/controls/static_text.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "solva_editor/controls/custom_button.h"
 #include "solva_editor/dialogs/macro_record.h"
 
@@ -31,12 +31,12 @@ class CMacroDlg : public CDialog {
  public:
   explicit CMacroDlg(CWnd* parent = nullptr);
 
-  CFont m_font;                                           // the slot rows' font
+  CFont m_font;  // the slot rows' font
   std::array<CCustomButton, MACRO_SLOT_COUNT> m_slotButtons;
-  std::array<CStatic, MACRO_SLOT_COUNT> m_slotLabels;     // the slot numbers 1 to 31
-  chip::ConfigImage* m_pImage = nullptr;                  // the view's image; not owned
-  int m_nCurSlot = 0;    // where the next typed key goes
-  int m_nPrevSlot = 0;   // the slot marked as default button before the current one
+  std::array<CStatic, MACRO_SLOT_COUNT> m_slotLabels;  // the slot numbers 1 to 31
+  chip::ConfigImage* m_pImage = nullptr;               // the view's image; not owned
+  int m_nCurSlot = 0;                                  // where the next typed key goes
+  int m_nPrevSlot = 0;                                 // the slot marked as default button before the current one
   // Per modifier 0xE0 + m: 1 when its next Typing entry is its release.
   std::array<std::uint8_t, MACRO_MODIFIER_COUNT> m_bModifierDown{};
   std::uint8_t m_bTypingOff = 0;  // 1: typed keys no longer go into the slots

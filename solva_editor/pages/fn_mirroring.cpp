@@ -36,15 +36,13 @@ bool ClearCopy(chip::ConfigImage& image, int offset, int idx, std::uint16_t oldC
 
 }  // namespace
 
-DefaultEditMirror MirrorDefaultEdit(chip::ConfigImage& image, int idx, std::uint16_t oldCode,
-                                    std::uint16_t newCode) {
+DefaultEditMirror MirrorDefaultEdit(chip::ConfigImage& image, int idx, std::uint16_t oldCode, std::uint16_t newCode) {
   DefaultEditMirror result;
   result.copiedTo = FnLayerOfCode(newCode);
   if (result.copiedTo) SetLayerEntry(image, LayerOffset(*result.copiedTo), idx, newCode);
 
   const std::optional<FnLayer> copyOfOld = FnLayerOfCode(oldCode);
-  if (copyOfOld && copyOfOld != result.copiedTo &&
-      ClearCopy(image, LayerOffset(*copyOfOld), idx, oldCode, newCode))
+  if (copyOfOld && copyOfOld != result.copiedTo && ClearCopy(image, LayerOffset(*copyOfOld), idx, oldCode, newCode))
     (*copyOfOld == FnLayer::Fn1 ? result.fn1Cleared : result.fn2Cleared) = true;
   return result;
 }

@@ -43,8 +43,7 @@ struct DefaultEditMirror {
 
 // After entry idx of the Default layer changed from oldCode to newCode:
 // copies newCode into its FN layer and clears the copy of oldCode.
-DefaultEditMirror MirrorDefaultEdit(chip::ConfigImage& image, int idx, std::uint16_t oldCode,
-                                    std::uint16_t newCode);
+DefaultEditMirror MirrorDefaultEdit(chip::ConfigImage& image, int idx, std::uint16_t oldCode, std::uint16_t newCode);
 
 // What an edit of an FN layer did to the Default layer.
 enum class DefaultLayerChange { None, Copied, Cleared };

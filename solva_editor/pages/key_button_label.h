@@ -25,7 +25,7 @@ inline constexpr std::uint32_t KEY_TEXT_LED = 0xFFC86400;
 struct KeyButtonLabel {
   QString line1;
   QString line2;
-  bool setsColour = false;  // false for the empty code: the button keeps its colour
+  bool setsColour = false;                // false for the empty code: the button keeps its colour
   std::uint32_t colour = KEY_TEXT_BLACK;  // 0xAARRGGBB
 };
 

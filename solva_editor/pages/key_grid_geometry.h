@@ -7,16 +7,16 @@
 
 namespace keygrid {
 
-inline constexpr int kPitch = 65;       // button size plus gap
+inline constexpr int kPitch = 65;  // button size plus gap
 inline constexpr int kKeySize = 60;
-inline constexpr int kOrigin = 45;      // left and top edge of key (0, 0)
-inline constexpr int kLabelMargin = 15; // left edge of the row labels, top edge of the top labels
-inline constexpr int kLabelDepth = 25;  // height of the column labels, width of the row labels
+inline constexpr int kOrigin = 45;       // left and top edge of key (0, 0)
+inline constexpr int kLabelMargin = 15;  // left edge of the row labels, top edge of the top labels
+inline constexpr int kLabelDepth = 25;   // height of the column labels, width of the row labels
 
 // Right edge of the last column, bottom edge of the last row.
-inline constexpr int kRightEdge = kOrigin - 5 + kPitch * 16;   // 1080
-inline constexpr int kRowsBottom = kOrigin - 5 + kPitch * 24;  // 1600
-inline constexpr int kBottomLabelsTop = kRowsBottom + 5;       // 1605
+inline constexpr int kRightEdge = kOrigin - 5 + kPitch * 16;        // 1080
+inline constexpr int kRowsBottom = kOrigin - 5 + kPitch * 24;       // 1600
+inline constexpr int kBottomLabelsTop = kRowsBottom + 5;            // 1605
 inline constexpr int kBottomEdge = kBottomLabelsTop + kLabelDepth;  // 1630
 
 constexpr CRect KeyRect(int x, int y) {

@@ -27,9 +27,9 @@
 #include <array>
 
 #include "chip/config_image.h"
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/controls/font.h"
 #include "platform/ui/controls/static_text.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "solva_editor/controls/custom_button.h"
 
 class CScrollBar;
@@ -86,12 +86,12 @@ class CKeyPage : public CDialog {
 
  protected:
   struct Kind {
-    UINT idd;              // dialog template id
-    int templateCx;        // the template's size in dialog units (the grid resizes the window)
+    UINT idd;        // dialog template id
+    int templateCx;  // the template's size in dialog units (the grid resizes the window)
     int templateCy;
-    int firstKeyId;        // control id of key button 0
-    int layerOffset;       // the layer shown and edited
-    bool colouredLabels;   // the Default page colours its captions by code class
+    int firstKeyId;       // control id of key button 0
+    int layerOffset;      // the layer shown and edited
+    bool colouredLabels;  // the Default page colours its captions by code class
   };
   CKeyPage(const Kind& kind, CWnd* parent);
 

@@ -1,7 +1,7 @@
 // A click on a key button: the key selection dialog on the key's entry, the
 // chosen code into the image and onto the button, then the FN mirroring.
-#include "solva_editor/pages/fn_mirroring.h"
 #include "solva_editor/dialogs/key_event_dlg.h"
+#include "solva_editor/pages/fn_mirroring.h"
 #include "solva_editor/pages/key_page.h"
 
 void CKeyPage::EditKey(int idx) {

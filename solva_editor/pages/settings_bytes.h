@@ -22,10 +22,10 @@ struct MouseBlock {
   static constexpr int kAxisMax = 3;
   static constexpr int kDeadZoneXY = 4;
   static constexpr int kDeadZoneZ = 5;
-  static constexpr int kBallisticsFlags = 6;            // MOUSE_BAL_ bits, 4 to 7 are 0
-  static constexpr int kBallisticsTable = 7;            // 8 values
+  static constexpr int kBallisticsFlags = 6;  // MOUSE_BAL_ bits, 4 to 7 are 0
+  static constexpr int kBallisticsTable = 7;  // 8 values
   static constexpr int kTableSize = 8;
-  static constexpr int kEnd = 15;                       // 0xFF when the editor builds a block
+  static constexpr int kEnd = 15;  // 0xFF when the editor builds a block
   static constexpr BYTE kEndMark = 0xFF;
 };
 
@@ -144,8 +144,8 @@ inline constexpr int DIMLED_BLOCK_SIZE = chip::DIMLED_BLOCK_SIZE;
 static_assert(DIMLED_ROWS * DIMLED_COLUMNS == DIMLED_BLOCK_SIZE);
 // Where the block starts in the answer to the options read: after the lock
 // keys, one unused byte and the eight LED outputs.
-inline constexpr int OPTIONS_LOCK_KEYS_OFFSET = chip::RESPONSE_DATA;            // 5
-inline constexpr int OPTIONS_LED_OFFSET = chip::RESPONSE_DATA + 2;              // 7
+inline constexpr int OPTIONS_LOCK_KEYS_OFFSET = chip::RESPONSE_DATA;                 // 5
+inline constexpr int OPTIONS_LED_OFFSET = chip::RESPONSE_DATA + 2;                   // 7
 inline constexpr int OPTIONS_DIMLED_OFFSET = OPTIONS_LED_OFFSET + LED_OUTPUT_COUNT;  // 15
 
 // Byte i of the block is the field of row i mod 5 and column i div 5.

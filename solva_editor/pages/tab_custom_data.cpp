@@ -30,9 +30,9 @@ BOOL CTabCustomData::OnInitDialog() {
   CTabPage::OnInitDialog();
   pages::SetFilter(m_editData, kHexDigitChars, kDataDigits);
   if (CWnd* text = GetDlgItem(IDC_EXPLANATION))
-    text->SetWindowText(QStringLiteral(
-        "Here user specific data (16 BYTE) can be stored on the Brisko.\n"
-        "This data can only be changed if the Mirelle has been deleted."));
+    text->SetWindowText(
+        QStringLiteral("Here user specific data (16 BYTE) can be stored on the Brisko.\n"
+                       "This data can only be changed if the Mirelle has been deleted."));
   m_editData.SetWindowText(QString(kDataDigits, QLatin1Char('F')));
   m_editData.SetFocus();
   return TRUE;

@@ -25,7 +25,8 @@ ui::DialogTemplate LedTemplate() {
     items.push_back(LeftText(IDC_STATIC, QStringLiteral("LED %1 (Pin X)").arg(k + 1), 14, y + 2, 64, 8));
     items.push_back(DropDownList(CTabLed::ListId(k), 82, y, 112, 150, outputs));
     for (int m = 0; m < kModifierCount; ++m)
-      items.push_back(AutoCheckBox(CTabLed::ModifierId(k, m), QString(), kModifierX + kModifierPitch * m, y + 2, 12, 10));
+      items.push_back(
+          AutoCheckBox(CTabLed::ModifierId(k, m), QString(), kModifierX + kModifierPitch * m, y + 2, 12, 10));
   }
   return PageTemplate(CTabLed::IDD, 389, 293, std::move(items));
 }
@@ -45,7 +46,8 @@ void CTabLed::DoDataExchange(CDataExchange* pDX) {
   for (int k = 0; k < LED_OUTPUT_COUNT; ++k) {
     LedRow& row = *Row(k);
     DDX_Control(pDX, ListId(k), row.m_combo);
-    for (int m = 0; m < kModifierCount; ++m) DDX_Control(pDX, ModifierId(k, m), row.m_checkMod[static_cast<std::size_t>(m)]);
+    for (int m = 0; m < kModifierCount; ++m)
+      DDX_Control(pDX, ModifierId(k, m), row.m_checkMod[static_cast<std::size_t>(m)]);
   }
 }
 
@@ -84,7 +86,8 @@ BYTE CTabLed::GetLedValue(int k) {
   if (!row) return 0xFF;
   BYTE modifiers = 0;
   for (int m = 0; m < kModifierCount; ++m)
-    if (pages::IsTicked(row->m_checkMod[static_cast<std::size_t>(m)])) modifiers |= kLedModifierBits[static_cast<std::size_t>(m)];
+    if (pages::IsTicked(row->m_checkMod[static_cast<std::size_t>(m)]))
+      modifiers |= kLedModifierBits[static_cast<std::size_t>(m)];
   return LedOutputByte(row->m_combo.GetCurSel(), modifiers);
 }
 

@@ -21,7 +21,7 @@ class CTabMouse : public CTabPage {
   static constexpr int IDC_AXIS_MAX = 1002;
   static constexpr int IDC_DEAD_ZONE_XY = 1003;
   static constexpr int IDC_DEAD_ZONE_Z = 1004;
-  static constexpr int IDC_OPTION_FIRST = 1006;      // 1006 + k: option bit k
+  static constexpr int IDC_OPTION_FIRST = 1006;  // 1006 + k: option bit k
   static constexpr int IDC_FUNCTION = 1014;
   static constexpr int IDC_TABLE_FIRST = 1015;       // 1015 + k: table value k
   static constexpr int IDC_BALLISTICS_FIRST = 1023;  // 1023 + k: ballistics bit k
@@ -45,7 +45,7 @@ class CTabMouse : public CTabPage {
   // Bound to the controls by DoDataExchange.
   CComboBox m_cbFunction;
   std::array<CHexEdit, MouseBlock::kTableSize> m_editTable;  // element k: byte 7 + k
-  std::array<CButton, 4> m_chkBallistics;                   // element k: bit k of byte 6
+  std::array<CButton, 4> m_chkBallistics;                    // element k: bit k of byte 6
   CHexEdit m_editAxisMax;
   CHexEdit m_editAxisMin;
   CHexEdit m_editDeadZoneXY;

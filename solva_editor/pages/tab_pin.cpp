@@ -33,10 +33,11 @@ BOOL CTabPin::OnInitDialog() {
   CTabPage::OnInitDialog();
   pages::SetFilter(m_editNewPin, kHexDigitChars, kPinDigits);
   if (CWnd* text = GetDlgItem(IDC_EXPLANATION))
-    text->SetWindowText(QStringLiteral(
-        "For the Mirelle, a user - defined PIN can be stored, which enables the following data to be entered "
-        "from other users.The standard PIN is '%1' and will be set after an erase.The PIN can "
-        "only be changed if the Mirelle has been deleted.")
-                          .arg(DefaultPinText()));
+    text->SetWindowText(
+        QStringLiteral(
+            "For the Mirelle, a user - defined PIN can be stored, which enables the following data to be entered "
+            "from other users.The standard PIN is '%1' and will be set after an erase.The PIN can "
+            "only be changed if the Mirelle has been deleted.")
+            .arg(DefaultPinText()));
   return TRUE;
 }

@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/controls/tab_ctrl.h"
+#include "platform/ui/dialogs/dialog.h"
 
 class CTabDefault;
 class CTabFn1;

@@ -29,8 +29,7 @@ std::vector<QString> ProjectDataLines(const QByteArray& bytes) {
   const qsizetype units = bytes.size() / 2;  // a last odd byte makes no code unit
   std::vector<QString> lines;
   const auto store = [&lines](const QString& line) {
-    if (!line.startsWith(u'#') && static_cast<int>(lines.size()) < kProjectMaxDataLines)
-      lines.push_back(line);
+    if (!line.startsWith(u'#') && static_cast<int>(lines.size()) < kProjectMaxDataLines) lines.push_back(line);
   };
   QString line;
   bool open = false;  // a code unit of the current line was read
@@ -82,7 +81,8 @@ ProjectValues ReadProjectValues(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> ReadProjectFile(const QString& path, QString& why, bool* missing) {
-  const files::BoundedRead read = files::readRegularFile(QFile::encodeName(path).toStdString(), chip::PROJECT_FILE_MAX_SIZE);
+  const files::BoundedRead read =
+      files::readRegularFile(QFile::encodeName(path).toStdString(), chip::PROJECT_FILE_MAX_SIZE);
   if (missing) *missing = read.outcome == files::ReadOutcome::Missing;
   switch (read.outcome) {
     case files::ReadOutcome::Read:

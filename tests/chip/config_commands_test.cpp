@@ -23,8 +23,7 @@ Bytes sequence(std::size_t n, std::uint8_t first) {
 
 // A request built from the report layout: ID 0, command, param, two zero
 // bytes, the PIN at 5, the payload at 13, everything else `fill`.
-Bytes request(std::uint8_t command, std::uint8_t param, const Bytes& pin, const Bytes& payload,
-              std::uint8_t fill = 0) {
+Bytes request(std::uint8_t command, std::uint8_t param, const Bytes& pin, const Bytes& payload, std::uint8_t fill = 0) {
   Bytes r(65, 0);
   r[1] = command;
   r[2] = param;
@@ -71,23 +70,17 @@ TEST_F(CommandFixture, RequestsFollowTheReportLayout) {
     Bytes expected;
   } cases[] = {
       {"get info", [&] { return chip::solva_get_info(list, answer); }, Bytes(65, 0)},
-      {"read block 9", [&] { return chip::solva_read_block(list, 9, kPin.data(), answer); },
-       request(1, 9, kPin, {})},
-      {"write block 247",
-       [&] { return chip::solva_write_block(list, 247, kPin.data(), data32.data(), status); },
+      {"read block 9", [&] { return chip::solva_read_block(list, 9, kPin.data(), answer); }, request(1, 9, kPin, {})},
+      {"write block 247", [&] { return chip::solva_write_block(list, 247, kPin.data(), data32.data(), status); },
        request(2, 0xF7, kPin, data32)},
       {"erase", [&] { return chip::solva_erase(list, kPin.data(), status); }, request(3, 0, kPin, {})},
-      {"set pin carries the default PIN",
-       [&] { return chip::solva_set_pin(list, kPin.data(), status); },
+      {"set pin carries the default PIN", [&] { return chip::solva_set_pin(list, kPin.data(), status); },
        request(4, 0, kDefaultPin, kPin)},
-      {"custom data",
-       [&] { return chip::solva_write_custom_data(list, kPin.data(), data16.data(), status); },
+      {"custom data", [&] { return chip::solva_write_custom_data(list, kPin.data(), data16.data(), status); },
        request(5, 0, kPin, data16)},
       {"lock", [&] { return chip::solva_set_lock(list, kPin.data(), status); }, request(6, 0, kPin, {})},
       {"options fill the rest with 0xFF",
-       [&] {
-         return chip::solva_write_options(list, kPin.data(), 0x21, leds.data(), dim.data(), status);
-       },
+       [&] { return chip::solva_write_options(list, kPin.data(), 0x21, leds.data(), dim.data(), status); },
        request(8, 0, kPin, optionsPayload, 0xFF)},
       {"mouse", [&] { return chip::solva_write_mouse(list, kPin.data(), data32.data(), status); },
        request(10, 0, kPin, data32)},
@@ -95,8 +88,8 @@ TEST_F(CommandFixture, RequestsFollowTheReportLayout) {
        request(13, 0, kPin, {0x13})},
       {"inline read of options",
        [&] {
-         return chip::send_config_report(
-             list, chip::make_config_report(chip::CMD_READ_OPTIONS, 0, kPin.data()), answer);
+         return chip::send_config_report(list, chip::make_config_report(chip::CMD_READ_OPTIONS, 0, kPin.data()),
+                                         answer);
        },
        request(7, 0, kPin, {})},
   };

@@ -22,8 +22,10 @@ std::string runChild(const char* target, const std::string& stderrFile) {
   const pid_t pid = fork();
   if (pid == 0) {
     setenv(kChildMarker, "1", 1);
-    if (target) setenv("SOLVA_DEBUG_OUTPUT", target, 1);
-    else unsetenv("SOLVA_DEBUG_OUTPUT");
+    if (target)
+      setenv("SOLVA_DEBUG_OUTPUT", target, 1);
+    else
+      unsetenv("SOLVA_DEBUG_OUTPUT");
     if (!freopen(stderrFile.c_str(), "w", stderr)) _exit(3);
     execl("/proc/self/exe", "chip_tests", "--gtest_filter=DebugOutputChild.DISABLED_WritesTwoLines",
           "--gtest_also_run_disabled_tests", nullptr);

@@ -142,10 +142,10 @@ TEST(FindInterface, ComparesRecordsZeroToFiveExactly) {
     std::string product;
     int expected;
   } cases[] = {
-      {4, "ConfigInterface", 4}, {0, "ConfigInterface", 0}, {5, "ConfigInterface", 5},
-      {6, "ConfigInterface", 0},   // the second chip is never searched
-      {3, "configinterface", 0},   // letter case matters
-      {3, "ConfigInterface2", 0},  // nothing may follow
+      {4, "ConfigInterface", 4},  {0, "ConfigInterface", 0},
+      {5, "ConfigInterface", 5},  {6, "ConfigInterface", 0},  // the second chip is never searched
+      {3, "configinterface", 0},                              // letter case matters
+      {3, "ConfigInterface2", 0},                             // nothing may follow
       {3, "ConfigInterfac", 0},
   };
   for (const auto& c : cases) {

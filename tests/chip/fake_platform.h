@@ -55,8 +55,7 @@ class FakePlatform : public hid::Platform {
   // When set, each report written to a path queues this answer at once.
   std::map<std::string, std::vector<std::uint8_t>> autoAnswer;
   // When set, decides the answer to each written report (none: no answer).
-  std::function<std::optional<std::vector<std::uint8_t>>(const std::vector<std::uint8_t>&)>
-      responder;
+  std::function<std::optional<std::vector<std::uint8_t>>(const std::vector<std::uint8_t>&)> responder;
   std::optional<std::size_t> writeLimit;  // bytes a write reports as written
   int waits = 0;
   int cancels = 0;
@@ -64,8 +63,8 @@ class FakePlatform : public hid::Platform {
   std::size_t lastReadLength = 0;
   int errorCode = 0;
 
-  FakeInterface& add(const std::string& path, std::uint16_t vendor, std::uint16_t product,
-                     const std::string& name, std::uint16_t version = 0x1026) {
+  FakeInterface& add(const std::string& path, std::uint16_t vendor, std::uint16_t product, const std::string& name,
+                     std::uint16_t version = 0x1026) {
     interfaces.push_back({path, {vendor, product, version}, name});
     return interfaces.back();
   }
@@ -115,8 +114,7 @@ class FakePlatform : public hid::Platform {
     return true;
   }
 
-  bool write(hid::Handle handle, const std::uint8_t* buffer, std::size_t length,
-             std::size_t& count) override {
+  bool write(hid::Handle handle, const std::uint8_t* buffer, std::size_t length, std::size_t& count) override {
     count = 0;
     const FakeInterface* i = interfaceOf(handle);
     if (!i || handles[handle].access != hid::Access::ReadWrite) {

@@ -31,8 +31,7 @@ TEST(KeyCodes, Classification) {
       {0xE0FF, KeyCodeClass::Plain}, {0xE0E1, KeyCodeClass::Plain}, {0xE704, KeyCodeClass::Plain},
       {0x0599, KeyCodeClass::Plain}, {0xFF00, KeyCodeClass::Plain}, {0xFFFE, KeyCodeClass::Plain},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(classify_key_code(c.code), c.cls) << std::hex << c.code;
+  for (const auto& c : cases) EXPECT_EQ(classify_key_code(c.code), c.cls) << std::hex << c.code;
 }
 
 TEST(KeyCodes, Composition) {
@@ -41,18 +40,17 @@ TEST(KeyCodes, Composition) {
     std::uint8_t modifier;
     std::uint16_t stored;
   } cases[] = {
-      {0x0004, 0x00, 0x0004}, {0x0004, 0xE0, 0xE004},  // "A", with L-CTRL
-      {0x00FF, 0xE0, 0xE0FF},                          // L-CTRL with FN1
-      {0x00E1, 0xE0, 0xE0E1},                          // a modifier with another's code
-      {0x00E8, 0xE7, 0xE7E8},                          // locking modifier is plain too
+      {0x0004, 0x00, 0x0004}, {0x0004, 0xE0, 0xE004},                          // "A", with L-CTRL
+      {0x00FF, 0xE0, 0xE0FF},                                                  // L-CTRL with FN1
+      {0x00E1, 0xE0, 0xE0E1},                                                  // a modifier with another's code
+      {0x00E8, 0xE7, 0xE7E8},                                                  // locking modifier is plain too
       {0xFFFF, 0x00, 0xFFFF}, {0xFFFF, 0xE0, 0xFFFF}, {0xFFFF, 0xE7, 0xFFFF},  // "None"
-      {0x0100, 0xE1, 0x0100}, {0x011F, 0xE5, 0x011F},  // media never takes one
-      {0x0310, 0xE2, 0x0310},                          // mouse
-      {0x0448, 0xE7, 0x0448},                          // LED
+      {0x0100, 0xE1, 0x0100}, {0x011F, 0xE5, 0x011F},                          // media never takes one
+      {0x0310, 0xE2, 0x0310},                                                  // mouse
+      {0x0448, 0xE7, 0x0448},                                                  // LED
   };
   for (const auto& c : cases)
-    EXPECT_EQ(compose_key_code(c.rowCode, c.modifier), c.stored)
-        << std::hex << c.rowCode << " " << int(c.modifier);
+    EXPECT_EQ(compose_key_code(c.rowCode, c.modifier), c.stored) << std::hex << c.rowCode << " " << int(c.modifier);
 }
 
 TEST(KeyCodes, Macros) {
@@ -72,13 +70,10 @@ TEST(KeyCodes, PlainCodeParts) {
     const char* key;
     const char* modifier;  // nullptr: none shown
   } cases[] = {
-      {0x0004, "A", nullptr},
-      {0xE004, "A", "L-CTRL"},
-      {0xE0FF, "FN1", "L-CTRL"},
-      {0xE5E1, "L-Shift", "R-Shift"},
-      {0x00A5, "", nullptr},          // no vocabulary row: empty key part
-      {0x0599, "AltErase", nullptr},  // unknown high byte: low byte, no modifier
-      {0xE8E0, "L-Ctr", nullptr},     // 0xE8 is no modifier usage
+      {0x0004, "A", nullptr},         {0xE004, "A", "L-CTRL"}, {0xE0FF, "FN1", "L-CTRL"},
+      {0xE5E1, "L-Shift", "R-Shift"}, {0x00A5, "", nullptr},  // no vocabulary row: empty key part
+      {0x0599, "AltErase", nullptr},                          // unknown high byte: low byte, no modifier
+      {0xE8E0, "L-Ctr", nullptr},                             // 0xE8 is no modifier usage
   };
   for (const auto& c : cases) {
     ASSERT_EQ(classify_key_code(c.code), KeyCodeClass::Plain);

@@ -36,8 +36,7 @@ std::vector<std::uint16_t> defined_codes() {
     codes.push_back(static_cast<std::uint16_t>(c));
   }
   for (int c = 0x100; c <= 0x11F; ++c) codes.push_back(static_cast<std::uint16_t>(c));
-  for (int c : {0x300, 0x301, 0x302, 0x303, 0x305, 0x306, 0x309, 0x30A})
-    codes.push_back(static_cast<std::uint16_t>(c));
+  for (int c : {0x300, 0x301, 0x302, 0x303, 0x305, 0x306, 0x309, 0x30A}) codes.push_back(static_cast<std::uint16_t>(c));
   for (int c = 0x310; c <= 0x317; ++c) codes.push_back(static_cast<std::uint16_t>(c));
   for (int output = 0; output < 5; ++output)
     for (int action = 0; action <= 8; ++action)
@@ -60,10 +59,9 @@ TEST(KeyTables, RowsWhereTheClassesBegin) {
   const struct {
     int row;
     std::uint16_t code;
-  } cases[] = {{1, 0x0004},   {161, 0x00A4}, {162, 0x00B0}, {207, 0x00DD}, {208, 0x00E0},
-               {216, 0x00E8}, {224, 0x00F0}, {232, 0x00F8}, {239, 0x00FF}, {240, 0x0100},
-               {264, 0x0118}, {271, 0x011F}, {272, 0x0300}, {287, 0x0317}, {288, 0x0400},
-               {332, 0x0448}};
+  } cases[] = {{1, 0x0004},   {161, 0x00A4}, {162, 0x00B0}, {207, 0x00DD}, {208, 0x00E0}, {216, 0x00E8},
+               {224, 0x00F0}, {232, 0x00F8}, {239, 0x00FF}, {240, 0x0100}, {264, 0x0118}, {271, 0x011F},
+               {272, 0x0300}, {287, 0x0317}, {288, 0x0400}, {332, 0x0448}};
   for (const auto& c : cases) EXPECT_EQ(KeyCodeTable[c.row].code, c.code) << "row " << c.row;
 }
 
@@ -126,8 +124,8 @@ TEST(KeyTables, ExactNamesAndLabels) {
 }
 
 TEST(KeyTables, OnlyFourNamesEndWithABlank) {
-  const std::set<std::string> expected{"Keyboard (non US) # and ~ ", "Keyboard Application (Menu) ",
-                                       "Keyboard LANG9 ", "Keypad Memory Multiply "};
+  const std::set<std::string> expected{"Keyboard (non US) # and ~ ", "Keyboard Application (Menu) ", "Keyboard LANG9 ",
+                                       "Keypad Memory Multiply "};
   std::set<std::string> found;
   for (const auto& row : KeyCodeTable) {
     const std::string name = row.name;
@@ -149,10 +147,8 @@ TEST(KeyTables, LedActionRowsHaveTwoLineLabels) {
     for (int action = 0; action <= 8; ++action) {
       const int row = 288 + 9 * output + action;
       EXPECT_EQ(KeyCodeTable[row].code, 0x400 + 0x10 * output + action);
-      EXPECT_EQ(std::string(KeyCodeTable[row].name),
-                std::string(outputs[output]) + " " + names[action]);
-      EXPECT_EQ(std::string(KeyCodeTable[row].label),
-                std::string(outputs[output]) + "\n" + labels[action]);
+      EXPECT_EQ(std::string(KeyCodeTable[row].name), std::string(outputs[output]) + " " + names[action]);
+      EXPECT_EQ(std::string(KeyCodeTable[row].label), std::string(outputs[output]) + "\n" + labels[action]);
     }
   }
   for (int row = 0; row < 288; ++row) EXPECT_EQ(std::strchr(KeyCodeTable[row].label, '\n'), nullptr);
@@ -230,8 +226,8 @@ TEST(KeyTables, ReturnStandsTwice) {
 }
 
 TEST(KeyTables, LookupByCodeMisses) {
-  for (std::uint16_t code : {0x0000, 0x0003, 0x00A5, 0x00AF, 0x00DE, 0x00DF, 0x0120, 0x0200,
-                             0x0304, 0x0318, 0x0409, 0x0449, 0xE004}) {
+  for (std::uint16_t code :
+       {0x0000, 0x0003, 0x00A5, 0x00AF, 0x00DE, 0x00DF, 0x0120, 0x0200, 0x0304, 0x0318, 0x0409, 0x0449, 0xE004}) {
     EXPECT_EQ(find_key_by_code(code), NO_ROW) << std::hex << code;
     EXPECT_EQ(find_key_row_or_none(code), KEY_ROW_NONE) << std::hex << code;
     EXPECT_STREQ(key_label(code), "") << std::hex << code;
@@ -248,8 +244,7 @@ TEST(KeyTables, LabelsByCode) {
 }
 
 TEST(KeyTables, ModifierNames) {
-  const char* names[] = {"L-CTRL", "L-Shift", "L-ALT", "L-GUI",
-                         "R-CTRL", "R-Shift", "R-ALT", "R-GUI"};
+  const char* names[] = {"L-CTRL", "L-Shift", "L-ALT", "L-GUI", "R-CTRL", "R-Shift", "R-ALT", "R-GUI"};
   for (int m = 0; m < 8; ++m) {
     EXPECT_EQ(ModifierTable[m].code, 0xE0 + m);
     EXPECT_STREQ(ModifierTable[m].name, names[m]);
@@ -277,8 +272,7 @@ TEST(KeyTables, ModifierPressRowsRepeatTheModifierKeys) {
     EXPECT_EQ(find_modifier_press_by_code(static_cast<std::uint8_t>(0xE0 + m)), m);
     EXPECT_TRUE(is_modifier_key(static_cast<std::uint8_t>(0xE0 + m)));
   }
-  for (std::uint8_t byte : {0x00, 0x04, 0xDF, 0xE8, 0xEF, 0xF0, 0xFF})
-    EXPECT_FALSE(is_modifier_key(byte)) << int(byte);
+  for (std::uint8_t byte : {0x00, 0x04, 0xDF, 0xE8, 0xEF, 0xF0, 0xFF}) EXPECT_FALSE(is_modifier_key(byte)) << int(byte);
   EXPECT_EQ(find_modifier_press_by_scan_code(0x1C), NO_ROW);
   EXPECT_EQ(find_modifier_press_by_scan_code(0), NO_ROW);
 }
@@ -301,12 +295,10 @@ TEST(KeyTables, FnTests) {
     std::uint16_t code;
     bool fn1Test, fn2Test, fn1Code, fn2Code;
   } cases[] = {
-      {0x00FB, true, true, true, false},   {0x00FD, true, true, true, false},
-      {0x00FF, true, true, true, false},   {0x00FA, false, true, false, true},
-      {0x00FC, false, true, false, true},  {0x00FE, false, true, false, true},
-      {0xE0FF, true, true, false, false},  {0x01FA, false, true, false, false},
-      {0x00F8, false, false, false, false}, {0x00F9, false, false, false, false},
-      {0x0004, false, false, false, false}, {0xFFFF, true, true, false, false},
+      {0x00FB, true, true, true, false},    {0x00FD, true, true, true, false},    {0x00FF, true, true, true, false},
+      {0x00FA, false, true, false, true},   {0x00FC, false, true, false, true},   {0x00FE, false, true, false, true},
+      {0xE0FF, true, true, false, false},   {0x01FA, false, true, false, false},  {0x00F8, false, false, false, false},
+      {0x00F9, false, false, false, false}, {0x0004, false, false, false, false}, {0xFFFF, true, true, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(passes_fn1_test(c.code), c.fn1Test) << std::hex << c.code;

@@ -27,9 +27,9 @@ ProjectFile newProject() {
 }
 
 TEST(ProjectFile, LinesOfANewConfiguration) {
-  std::vector<std::string> expected = {"3A5C7E91B2D4068A", std::string(32, 'F'), "00",
-                                       "ff003cb91e0a000305080a0d0f1214ff", std::string(32, '0'),
-                                       std::string(16, 'f'), "00"};
+  std::vector<std::string> expected = {
+      "3A5C7E91B2D4068A",   std::string(32, 'F'), "00", "ff003cb91e0a000305080a0d0f1214ff",
+      std::string(32, '0'), std::string(16, 'f'), "00"};
   for (int n = 0; n < 248; ++n) expected.push_back(std::string(64, 'f'));
   expected.push_back("02");
   EXPECT_EQ(chip::project_file_lines(newProject()), expected);
@@ -77,7 +77,11 @@ TEST(ProjectFile, FieldTextBecomesUtf16CodeUnits) {
   EXPECT_EQ(chip::project_line_bytes("\xC3\xA9"), std::string("\xE9\0\n\0", 4));
   EXPECT_EQ(chip::project_line_bytes("\xF0\x9F\x98\x80"), std::string("\x3D\xD8\x00\xDE\n\0", 6));
   // A byte that starts no UTF-8 sequence is the replacement character.
-  EXPECT_EQ(chip::project_line_bytes("\xFF" "a"), std::string("\xFD\xFF" "a\0\n\0", 6));
+  EXPECT_EQ(chip::project_line_bytes("\xFF"
+                                     "a"),
+            std::string("\xFD\xFF"
+                        "a\0\n\0",
+                        6));
 }
 
 std::string readBytes(const std::filesystem::path& path) {
@@ -87,11 +91,12 @@ std::string readBytes(const std::filesystem::path& path) {
 
 TEST(SampleProject, TheCheckedInFileIsWhatItsScriptBuilds) {
   // The fixtures folder is <root>/tests/chip/fixtures.
-  const std::filesystem::path root = std::filesystem::path(SOLVA_TEST_FIXTURES).parent_path().parent_path().parent_path();
-  const std::filesystem::path built = std::filesystem::temp_directory_path() /
-                                      ("demo-" + std::to_string(::getpid()) + ".solva");
-  const std::string command = "python3 '" + (root / "scripts" / "make_sample_project.py").string() +
-                              "' --output '" + built.string() + "'";
+  const std::filesystem::path root =
+      std::filesystem::path(SOLVA_TEST_FIXTURES).parent_path().parent_path().parent_path();
+  const std::filesystem::path built =
+      std::filesystem::temp_directory_path() / ("demo-" + std::to_string(::getpid()) + ".solva");
+  const std::string command =
+      "python3 '" + (root / "scripts" / "make_sample_project.py").string() + "' --output '" + built.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::string expected = readBytes(built);
   std::filesystem::remove(built);

@@ -58,8 +58,8 @@ TEST_F(ReadFixture, NoReportGivesZeroAfterSixteenAttemptsAndOneLine) {
   EXPECT_EQ(fake->waits, kAttempts);
   EXPECT_EQ(fake->cancels, kAttempts);
   ASSERT_EQ(debug.lines.size(), 1u);
-  EXPECT_EQ(debug.lines[0], "crv_read failed with error " + std::to_string(ETIMEDOUT) + ": " +
-                                std::strerror(ETIMEDOUT) + "\n");
+  EXPECT_EQ(debug.lines[0],
+            "crv_read failed with error " + std::to_string(ETIMEDOUT) + ": " + std::strerror(ETIMEDOUT) + "\n");
 }
 
 TEST_F(ReadFixture, FailedWaitsCountAsAttempts) {

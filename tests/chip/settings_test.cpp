@@ -26,8 +26,7 @@ TEST(Settings, DefaultsWhenNothingIsSet) {
 TEST(Settings, OverridesAndComments) {
   std::vector<std::string> errors;
   const chip::Settings s = chip::parse_settings(
-      "# site settings\n  pair_a = abcd:00EF\r\npair_b=1234:5678\n\ndefault_pin = 0123456789abcdef\n",
-      errors);
+      "# site settings\n  pair_a = abcd:00EF\r\npair_b=1234:5678\n\ndefault_pin = 0123456789abcdef\n", errors);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(s.pairA.vendorId, 0xABCD);
   EXPECT_EQ(s.pairA.productId, 0x00EF);
@@ -38,8 +37,8 @@ TEST(Settings, OverridesAndComments) {
 }
 
 TEST(Settings, MalformedLinesAreReportedAndKeepTheDefault) {
-  const char* lines[] = {"pair_a = 1209", "pair_a = 12g9:0001", "default_pin = 0123",
-                         "default_pin = 0123456789abcdeg", "colour = red", "just text"};
+  const char* lines[] = {"pair_a = 1209", "pair_a = 12g9:0001", "default_pin = 0123", "default_pin = 0123456789abcdeg",
+                         "colour = red",  "just text"};
   for (const char* line : lines) {
     std::vector<std::string> errors;
     const chip::Settings s = chip::parse_settings(line, errors);

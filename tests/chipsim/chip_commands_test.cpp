@@ -153,9 +153,9 @@ TEST_F(SimTest, MatrixReportsOnePerReadWhileOn) {
   const auto first = take();
   ASSERT_TRUE(first);
   Report expected{};
-  expected[5] = 0x01;       // key 0: byte 5 bit 0
-  expected[6] = 0x02;       // key 9: byte 6 bit 1
-  expected[52] = 0x80;      // key 383: byte 52 bit 7
+  expected[5] = 0x01;   // key 0: byte 5 bit 0
+  expected[6] = 0x02;   // key 9: byte 6 bit 1
+  expected[52] = 0x80;  // key 383: byte 52 bit 7
   EXPECT_EQ(*first, expected);
   const auto second = take();
   ASSERT_TRUE(second);

@@ -37,8 +37,8 @@ const chip::Pin kZero{};
 
 TEST(ParseArguments, TheSixFlagOptionsSetTheirFields) {
   const Parsed p = parse({"-h", "-v", "-i", "-c", "-l", "-f"});
-  EXPECT_TRUE(p.options.help && p.options.verbose && p.options.info && p.options.clear &&
-              p.options.logEnabled && p.options.fileOption);
+  EXPECT_TRUE(p.options.help && p.options.verbose && p.options.info && p.options.clear && p.options.logEnabled &&
+              p.options.fileOption);
   EXPECT_TRUE(p.options.logFileName.empty());
   EXPECT_TRUE(p.options.fileName.empty());
   EXPECT_FALSE(p.options.pinValid);
@@ -46,8 +46,8 @@ TEST(ParseArguments, TheSixFlagOptionsSetTheirFields) {
 
 TEST(ParseArguments, OtherOptionsSetNothing) {
   const Parsed p = parse({"-help", "-p", "-x", "--v", "-vv", "-p0123456789abcdef", "-"});
-  EXPECT_FALSE(p.options.help || p.options.verbose || p.options.info || p.options.clear ||
-               p.options.logEnabled || p.options.fileOption || p.options.pinValid);
+  EXPECT_FALSE(p.options.help || p.options.verbose || p.options.info || p.options.clear || p.options.logEnabled ||
+               p.options.fileOption || p.options.pinValid);
 }
 
 struct PinCase {

@@ -23,9 +23,9 @@ extern char** environ;
 namespace cli_test {
 
 struct CliRun {
-  int status = -1;  // the process's exit status
-  std::string out;  // standard output
-  std::string err;  // standard error
+  int status = -1;     // the process's exit status
+  std::string out;     // standard output
+  std::string err;     // standard error
   bool ended = false;  // false: still running at the bound, then killed
 };
 

@@ -7,13 +7,13 @@
 
 #include "chipsim/simulation.h"
 #include "cli_test_support.h"
-#include "support/handle_counting_platform.h"
 #include "platform/hid/backends.h"
 #include "platform/hid/simulated_platform.h"
 #include "solva_cli/cli_options.h"
 #include "solva_cli/erase_run.h"
 #include "solva_cli/information_run.h"
 #include "solva_cli/programming_run.h"
+#include "support/handle_counting_platform.h"
 
 namespace {
 

@@ -81,10 +81,13 @@ TEST_F(CliRunTest, ALogOptionWithoutAName) {
 TEST_F(CliRunTest, NoValidPinEndsEveryRunButTheInformationRun) {
   chipState("chips = 1\n");
   const std::string log = dir_.file("solva.log");
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"-c", "-p", "0123456789abcde"}, {"-c", "-p", "0123456789abcdef0"},
-        {"-c", "-p", "0123456789abcdeg"}, {"-c"}, {"-v"}, {"-l", log},
-        {"-f", dir_.file("x.solva"), "-i"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"-c", "-p", "0123456789abcde"},
+                                                    {"-c", "-p", "0123456789abcdef0"},
+                                                    {"-c", "-p", "0123456789abcdeg"},
+                                                    {"-c"},
+                                                    {"-v"},
+                                                    {"-l", log},
+                                                    {"-f", dir_.file("x.solva"), "-i"}}) {
     const cli_test::CliRun r = run(arguments);
     EXPECT_EQ(r.status, 64) << arguments.front();
     EXPECT_EQ(r.out, cli_test::kPinError);

@@ -20,8 +20,8 @@ void expectDistinctiveData(const solva_cli::KeytableData& data) {
   EXPECT_EQ(data.newPin, (std::array<std::uint8_t, 8>{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}));
   for (int i = 0; i < 16; ++i) EXPECT_EQ(data.customData[i], i * 0x11) << i;
   EXPECT_EQ(data.lockKeys, 0x52);
-  EXPECT_EQ(data.mouse, (std::array<std::uint8_t, 16>{0xFF, 0x00, 0x3C, 0xB9, 0x1E, 0x0A, 0x00, 0x03, 0x05, 0x08,
-                                                      0x0A, 0x0D, 0x0F, 0x12, 0x14, 0xFF}));
+  EXPECT_EQ(data.mouse, (std::array<std::uint8_t, 16>{0xFF, 0x00, 0x3C, 0xB9, 0x1E, 0x0A, 0x00, 0x03, 0x05, 0x08, 0x0A,
+                                                      0x0D, 0x0F, 0x12, 0x14, 0xFF}));
   std::array<std::uint8_t, 16> dimLed{};
   dimLed[1] = 0x2C;
   EXPECT_EQ(data.dimLed, dimLed);
@@ -103,9 +103,9 @@ TEST(ReadKeytableFile, NumberLines) {
     std::string text;
     int lockKeys, lockOption, debounce;
   };
-  for (const Case& c : {Case{2, "1f", 0x1F, 0, 4}, Case{2, " 5", 5, 0, 4}, Case{6, "01", 0x52, 1, 4},
-                        Case{255, "1ff", 0x52, 0, 0xFF}, Case{255, " 3", 0x52, 0, 3},
-                        Case{255, "0x10", 0x52, 0, 0x10}}) {
+  for (const Case& c :
+       {Case{2, "1f", 0x1F, 0, 4}, Case{2, " 5", 5, 0, 4}, Case{6, "01", 0x52, 1, 4}, Case{255, "1ff", 0x52, 0, 0xFF},
+        Case{255, " 3", 0x52, 0, 3}, Case{255, "0x10", 0x52, 0, 0x10}}) {
     Lines lines = distinctiveLines();
     lines[c.line] = c.text;
     const ReadResult r = readBytes(eightBitFile(lines));
@@ -161,7 +161,8 @@ const std::vector<RejectCase> kRejected = {
     {"short_dimled", [] { return withLine(4, std::string(30, '0')); }, ""},
     {"non_hex_leds", [] { return withLine(5, "ff25fffffffffff-"); }, ""},
     {"lock_option_three_digits", [] { return withLine(6, "001"); }, ""},
-    {"image_line_with_g_in_its_sixth_pair", [] { return withLine(kFirstImageLine + 9, "0102030405g6" + std::string(52, '0')); }, ""},
+    {"image_line_with_g_in_its_sixth_pair",
+     [] { return withLine(kFirstImageLine + 9, "0102030405g6" + std::string(52, '0')); }, ""},
     {"image_line_of_65", [] { return withLine(kFirstImageLine, std::string(65, 'f')); }, ""},
     {"image_line_of_66", [] { return withLine(kFirstImageLine, std::string(66, 'f')); }, ""},
     {"debounce_without_digits", [] { return withLine(255, "zz"); }, ""},

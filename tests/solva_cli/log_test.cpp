@@ -24,8 +24,7 @@ TEST(CLogFile, AnEmptyNameIsRefusedWithARedLine) {
   solva_cli::CLogFile log;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(log.LogfileOpen(""));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "\x1b[0;31mError: LogfileOpen - No filename specified.\x1b[0m\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\x1b[0;31mError: LogfileOpen - No filename specified.\x1b[0m\n");
   EXPECT_FALSE(log.IsOpen());
   EXPECT_EQ(log.FileName(), "");
 }
@@ -150,8 +149,10 @@ TEST(LogRecords, TimestampIsDayMonthYearAndTime) {
   when.tm_min = 5;
   when.tm_sec = 7;
   EXPECT_EQ(solva_cli::LogTimestamp(::timegm(&when)), "14.12.2026 09:05:07");
-  if (oldTz) ::setenv("TZ", saved.c_str(), 1);
-  else ::unsetenv("TZ");
+  if (oldTz)
+    ::setenv("TZ", saved.c_str(), 1);
+  else
+    ::unsetenv("TZ");
   ::tzset();
 }
 

@@ -24,8 +24,7 @@ const char* const kPinText = "0123456789abcdef";
 const std::string kStamp = R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d: )";
 
 std::string cannotOpen(const std::string& path, int error) {
-  return "solva_cli: cannot open the log file " + path + ": " + std::strerror(error) +
-         "; no record will be written\n";
+  return "solva_cli: cannot open the log file " + path + ": " + std::strerror(error) + "; no record will be written\n";
 }
 
 std::string cannotWrite(const std::string& path, int error) {

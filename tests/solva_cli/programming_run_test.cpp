@@ -124,9 +124,9 @@ TEST_F(ProgrammingRun, AnOlderChipGetsNoDebounce) {
 TEST_F(ProgrammingRun, TheCheckedInSampleProject) {
   chipState("chips = 1\n");
   // The fixtures folder is <root>/tests/solva_cli/fixtures.
-  file_ = (std::filesystem::path(SOLVA_TEST_FIXTURES).parent_path().parent_path().parent_path() / "samples" /
-           "demo.solva")
-              .string();
+  file_ =
+      (std::filesystem::path(SOLVA_TEST_FIXTURES).parent_path().parent_path().parent_path() / "samples" / "demo.solva")
+          .string();
   const cli_test::CliRun r = program();
   EXPECT_EQ(r.status, 0) << r.out;
   // The sample is UTF-16LE text of ASCII characters: its 8-bit text is
@@ -134,8 +134,10 @@ TEST_F(ProgrammingRun, TheCheckedInSampleProject) {
   const std::string bytes = cli_test::readFile(file_);
   std::vector<std::string> lines(1);
   for (std::size_t i = 0; i < bytes.size(); i += 2) {
-    if (bytes[i] == '\n') lines.emplace_back();
-    else lines.back() += bytes[i];
+    if (bytes[i] == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += bytes[i];
   }
   ASSERT_EQ(lines.size(), 257u);  // 256 lines and nothing after the last line feed
   lines.pop_back();
@@ -165,17 +167,16 @@ TEST_P(FailingStep, EndsTheRunWithNothingSentAfterIt) {
   EXPECT_EQ(cli_test::readFile(log_), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, FailingStep,
-    testing::Values(StepFault{"erase", 3, "Error: Can not erase Solvane"},
-                    StepFault{"blocks", 2, "Error: Fail to write keytables"},
-                    StepFault{"customData", 5, "Error: Fail to write custom data"},
-                    StepFault{"options", 8, "Error: Fail to write LED data"},
-                    StepFault{"mouse", 10, "Error: Fail to write mouse data"},
-                    StepFault{"newPin", 4, "Error: Fail to write new PIN"},
-                    StepFault{"lock", 6, "Error: Fail to write LOCK"},
-                    StepFault{"debounce", 13, "Error: Fail to write debounce"}),
-    [](const testing::TestParamInfo<StepFault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, FailingStep,
+                         testing::Values(StepFault{"erase", 3, "Error: Can not erase Solvane"},
+                                         StepFault{"blocks", 2, "Error: Fail to write keytables"},
+                                         StepFault{"customData", 5, "Error: Fail to write custom data"},
+                                         StepFault{"options", 8, "Error: Fail to write LED data"},
+                                         StepFault{"mouse", 10, "Error: Fail to write mouse data"},
+                                         StepFault{"newPin", 4, "Error: Fail to write new PIN"},
+                                         StepFault{"lock", 6, "Error: Fail to write LOCK"},
+                                         StepFault{"debounce", 13, "Error: Fail to write debounce"}),
+                         [](const testing::TestParamInfo<StepFault>& info) { return std::string(info.param.name); });
 
 TEST_F(ProgrammingRun, AChipThatStopsAnsweringAtBlock100) {
   chipState("chips = 1\n[chip 0]\nfault = no_answer block 100\n");

@@ -18,7 +18,8 @@ constexpr std::size_t kProgrammingReports = 2 + 248 + 5;
 std::vector<cli_test::CliRun> runTogether(const cli_test::ScratchDir& dir, const std::string& state,
                                           const std::vector<std::string>& arguments, int count) {
   std::vector<pid_t> pids;
-  for (int i = 0; i < count; ++i) pids.push_back(cli_test::startCli(dir, state, arguments, {}, "run" + std::to_string(i)));
+  for (int i = 0; i < count; ++i)
+    pids.push_back(cli_test::startCli(dir, state, arguments, {}, "run" + std::to_string(i)));
   std::vector<cli_test::CliRun> runs;
   for (int i = 0; i < count; ++i) runs.push_back(cli_test::finishCli(dir, pids[i], "run" + std::to_string(i)));
   return runs;

@@ -20,9 +20,7 @@ namespace edtest {
 inline constexpr int kLeftOpen = -77;
 
 // The modal dialog on top (the one whose loop runs now), or null.
-inline CDialog* TopModalDialog() {
-  return dynamic_cast<CDialog*>(CWnd::FromWidget(QApplication::activeModalWidget()));
-}
+inline CDialog* TopModalDialog() { return dynamic_cast<CDialog*>(CWnd::FromWidget(QApplication::activeModalWidget())); }
 
 // Runs `script` with the next modal dialog once its loop runs, then ends that
 // dialog with kLeftOpen when the script left it open.

@@ -88,10 +88,8 @@ AtspiEnvironment::~AtspiEnvironment() {
 
 std::map<std::string, std::string> AtspiEnvironment::ProgramEnvironment() const {
   return {
-      {"DISPLAY", m_x->DisplayName()},
-      {"DBUS_SESSION_BUS_ADDRESS", m_parts->bus->Address()},
-      {"QT_QPA_PLATFORM", "xcb"},
-      {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+      {"DISPLAY", m_x->DisplayName()}, {"DBUS_SESSION_BUS_ADDRESS", m_parts->bus->Address()},
+      {"QT_QPA_PLATFORM", "xcb"},      {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
       {"QT_ACCESSIBILITY", "1"},
   };
 }

@@ -78,8 +78,8 @@ class AtspiElement {
 
   explicit operator bool() const { return m_node != nullptr; }
 
-  std::string Name() const;         // the accessible name
-  std::string Role() const;         // AT-SPI role name
+  std::string Name() const;  // the accessible name
+  std::string Role() const;  // AT-SPI role name
   std::string Description() const;
   std::vector<AtspiElement> Children() const;
 
@@ -129,8 +129,7 @@ class AtspiApp {
   AtspiElement Application() const { return m_application; }
 
   // Waits until an element of that role and name shows below the application.
-  AtspiElement Find(const std::string& role, const std::string& name, std::string* whyNot,
-                    int limitMs = kAtspiWaitMs);
+  AtspiElement Find(const std::string& role, const std::string& name, std::string* whyNot, int limitMs = kAtspiWaitMs);
 
   bool Running() { return m_process.Running(); }
   // The program's exit status once it ended (as waitpid gives it).
@@ -146,9 +145,9 @@ class AtspiApp {
 
 // At the start of an AT-SPI test: skipped only when Xvfb is not installed,
 // failed when the environment is installed but does not come up.
-#define REQUIRE_ATSPI_ENVIRONMENT()                                                      \
-  do {                                                                                   \
+#define REQUIRE_ATSPI_ENVIRONMENT()                                                        \
+  do {                                                                                     \
     if (!::testsupport::XvfbSession::Installed()) GTEST_SKIP() << "Xvfb is not installed"; \
-    std::string atspiWhy;                                                                \
-    if (!::testsupport::AtspiEnvironment::Get(&atspiWhy)) FAIL() << atspiWhy;            \
+    std::string atspiWhy;                                                                  \
+    if (!::testsupport::AtspiEnvironment::Get(&atspiWhy)) FAIL() << atspiWhy;              \
   } while (0)

@@ -17,11 +17,11 @@ namespace testsupport {
 class ChildProcess {
  public:
   struct Options {
-    std::vector<std::string> argv;                 // argv[0] is looked up on PATH
-    std::map<std::string, std::string> env;        // set on top of this process's environment
-    std::vector<std::string> unsetEnv;             // removed from it
-    int outputFd = -1;                             // child's fd whose writes Output() reads; -1: none
-    bool quiet = true;                             // child's stdout and stderr to /dev/null
+    std::vector<std::string> argv;           // argv[0] is looked up on PATH
+    std::map<std::string, std::string> env;  // set on top of this process's environment
+    std::vector<std::string> unsetEnv;       // removed from it
+    int outputFd = -1;                       // child's fd whose writes Output() reads; -1: none
+    bool quiet = true;                       // child's stdout and stderr to /dev/null
   };
 
   ChildProcess() = default;

@@ -20,10 +20,10 @@ const std::string& TestXServerProblem();
 
 }  // namespace testsupport
 
-#define REQUIRE_TEST_X_SERVER()                                                      \
-  do {                                                                               \
-    if (!::testsupport::TestXServer()) {                                             \
+#define REQUIRE_TEST_X_SERVER()                                                              \
+  do {                                                                                       \
+    if (!::testsupport::TestXServer()) {                                                     \
       if (!::testsupport::XvfbSession::Installed()) GTEST_SKIP() << "Xvfb is not installed"; \
-      FAIL() << "no X server: " << ::testsupport::TestXServerProblem();              \
-    }                                                                                \
+      FAIL() << "no X server: " << ::testsupport::TestXServerProblem();                      \
+    }                                                                                        \
   } while (0)

@@ -4,7 +4,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-
 namespace testsupport {
 namespace {
 
@@ -20,8 +19,8 @@ bool XvfbSession::Installed() { return ProgramOnPath("Xvfb"); }
 std::unique_ptr<XvfbSession> XvfbSession::Start(std::string* whyNot) {
   std::unique_ptr<XvfbSession> session(new XvfbSession);
   ChildProcess::Options options;
-  options.argv = {"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1280x1024x24",
-                  "-nolisten", "tcp", "-noreset"};
+  options.argv = {"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1280x1024x24", "-nolisten",
+                  "tcp",  "-noreset"};
   options.outputFd = kDisplayFd;
   if (!session->m_server.Start(options)) {
     if (whyNot) *whyNot = session->m_server.Error();
@@ -55,8 +54,7 @@ void XvfbSession::Sync() const { XSync(m_display, False); }
 
 void XvfbSession::SetAutoRepeat(int delayMs, int intervalMs) {
   XAutoRepeatOn(m_display);
-  XkbSetAutoRepeatRate(m_display, XkbUseCoreKbd, static_cast<unsigned>(delayMs),
-                       static_cast<unsigned>(intervalMs));
+  XkbSetAutoRepeatRate(m_display, XkbUseCoreKbd, static_cast<unsigned>(delayMs), static_cast<unsigned>(intervalMs));
   Sync();
 }
 

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/win32/win_types.h"
+#include "platform/ui/window/native_window_internal.h"
 
 namespace ui {
 

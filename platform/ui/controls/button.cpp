@@ -78,9 +78,7 @@ void CButton::SetCheck(int check) {
   if (auto* box = qobject_cast<QCheckBox*>(GetWidget())) box->setChecked(check == BST_CHECKED);
 }
 
-void CButton::SetButtonStyle(UINT style, BOOL redraw) {
-  ::SendMessage(m_hWnd, BM_SETSTYLE, style, redraw);
-}
+void CButton::SetButtonStyle(UINT style, BOOL redraw) { ::SendMessage(m_hWnd, BM_SETSTYLE, style, redraw); }
 
 UINT CButton::GetButtonStyle() const {
   ui::NativeLink* link = ui::NativeLink::FromHandle(m_hWnd);

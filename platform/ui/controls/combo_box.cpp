@@ -84,8 +84,7 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!m_watchingList || watched != view() || m_forwarding)
-      return NativeWnd<QComboBox>::eventFilter(watched, event);
+    if (!m_watchingList || watched != view() || m_forwarding) return NativeWnd<QComboBox>::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::ShortcutOverride:
         // No shortcut takes a key from the open list; the key press follows.
@@ -97,8 +96,7 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
         RouteKeyEvent(*this, key, [this, key] { ForwardToList(key); });
         return true;
       }
-      default:
-        return NativeWnd<QComboBox>::eventFilter(watched, event);
+      default: return NativeWnd<QComboBox>::eventFilter(watched, event);
     }
   }
 
@@ -110,8 +108,8 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
     m_forwarding = true;
     if (event->type() == QEvent::KeyPress && list->isVisible()) {
       QKeyEvent check(QEvent::ShortcutOverride, event->key(), event->modifiers(), event->nativeScanCode(),
-                      event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
-                      event->isAutoRepeat(), event->count());
+                      event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(),
+                      event->count());
       check.setAccepted(false);
       QCoreApplication::sendEvent(list, &check);
       if (list && !list->isVisible()) list = nullptr;  // the list acted on the key and closed
@@ -169,8 +167,8 @@ QComboBox* ComboOf(const CWnd& wnd) { return qobject_cast<QComboBox*>(wnd.GetWid
 }  // namespace
 
 BOOL CComboBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CreateWidget([style](QWidget* in) { return ui::NewComboBoxWindow(style, in); }, QString(), style, rect,
-                      parent, id);
+  return CreateWidget([style](QWidget* in) { return ui::NewComboBoxWindow(style, in); }, QString(), style, rect, parent,
+                      id);
 }
 
 int CComboBox::AddString(const QString& text) {

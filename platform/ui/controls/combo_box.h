@@ -16,10 +16,10 @@ class CComboBox : public CWnd {
  public:
   BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 
-  int AddString(const QString& text);   // index of the new item
+  int AddString(const QString& text);  // index of the new item
   void ResetContent();
   int GetCount() const;
-  int GetCurSel() const;                // CB_ERR when nothing is selected
-  int SetCurSel(int index);             // CB_ERR for -1 (clears) and out of range
+  int GetCurSel() const;                          // CB_ERR when nothing is selected
+  int SetCurSel(int index);                       // CB_ERR for -1 (clears) and out of range
   int GetLBText(int index, QString& text) const;  // length, or CB_ERR
 };

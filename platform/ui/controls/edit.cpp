@@ -23,10 +23,18 @@ class EditWindow final : public NativeWnd<QLineEdit> {
     switch (wParam) {
       case kCharSelectAll: selectAll(); break;
       case kCharCopy: copy(); break;
-      case kCharBackspace: if (!isReadOnly()) backspace(); break;
-      case kCharPaste: if (!isReadOnly()) paste(); break;
-      case kCharCut: if (!isReadOnly()) cut(); break;
-      case kCharUndo: if (!isReadOnly()) undo(); break;
+      case kCharBackspace:
+        if (!isReadOnly()) backspace();
+        break;
+      case kCharPaste:
+        if (!isReadOnly()) paste();
+        break;
+      case kCharCut:
+        if (!isReadOnly()) cut();
+        break;
+      case kCharUndo:
+        if (!isReadOnly()) undo();
+        break;
       default:
         if (wParam >= 0x20 && wParam != 0x7F && wParam <= 0xFFFF && !isReadOnly())
           insert(QString(QChar(static_cast<char16_t>(wParam))));

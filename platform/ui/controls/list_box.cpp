@@ -17,7 +17,8 @@ class ListBoxWindow final : public NativeWnd<QListWidget> {
     setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (style & LBS_NOTIFY) {
-      QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int) { NotifyParent(*this, LBN_SELCHANGE); });
+      QObject::connect(this, &QListWidget::currentRowChanged, this,
+                       [this](int) { NotifyParent(*this, LBN_SELCHANGE); });
       QObject::connect(this, &QListWidget::itemDoubleClicked, this,
                        [this](QListWidgetItem*) { NotifyParent(*this, LBN_DBLCLK); });
     }
@@ -33,8 +34,8 @@ QWidget* NewListBoxWindow(DWORD style, QWidget* parent) { return new ListBoxWind
 }  // namespace ui
 
 BOOL CListBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CreateWidget([style](QWidget* in) { return ui::NewListBoxWindow(style, in); }, QString(), style, rect,
-                      parent, id);
+  return CreateWidget([style](QWidget* in) { return ui::NewListBoxWindow(style, in); }, QString(), style, rect, parent,
+                      id);
 }
 
 int CListBox::AddString(const QString& text) {

@@ -69,9 +69,7 @@ class TabControlWindow final : public NativeWnd<QWidget> {
         *rect = CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
         return TRUE;
       }
-      case WM_SIZE:
-        LayoutStrip();
-        return 0;
+      case WM_SIZE: LayoutStrip(); return 0;
       case WM_LBUTTONDOWN: {
         QPointer<QWidget> alive(this);
         setFocus(Qt::MouseFocusReason);
@@ -80,11 +78,8 @@ class TabControlWindow final : public NativeWnd<QWidget> {
         ChooseByUser(m_strip->tabAt(at - m_strip->pos()));
         return 0;
       }
-      case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(wParam));
-        return 0;
-      default:
-        return NativeLink::ClassProc(message, wParam, lParam);
+      case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); return 0;
+      default: return NativeLink::ClassProc(message, wParam, lParam);
     }
   }
 
@@ -92,8 +87,10 @@ class TabControlWindow final : public NativeWnd<QWidget> {
     if (item < 0) return -1;
     const QSignalBlocker quiet(m_strip);
     const int index = m_strip->insertTab(std::min(item, m_strip->count()), text);
-    if (m_strip->count() == 1) m_focus = 0;
-    else if (index <= m_focus) ++m_focus;
+    if (m_strip->count() == 1)
+      m_focus = 0;
+    else if (index <= m_focus)
+      ++m_focus;
     LayoutStrip();
     return index;
   }
@@ -107,13 +104,12 @@ class TabControlWindow final : public NativeWnd<QWidget> {
       case QEvent::MouseButtonDblClick: {
         // A button on the strip is a button on the control, at the control's coordinates.
         auto* me = static_cast<QMouseEvent*>(event);
-        QMouseEvent mapped(me->type(), me->position() + m_strip->pos(), me->scenePosition(),
-                           me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+        QMouseEvent mapped(me->type(), me->position() + m_strip->pos(), me->scenePosition(), me->globalPosition(),
+                           me->button(), me->buttons(), me->modifiers());
         HandleEvent(&mapped);
         return true;
       }
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -122,7 +118,8 @@ class TabControlWindow final : public NativeWnd<QWidget> {
     QPainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    const int top = m_strip->geometry().bottom() + 1 - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    const int top =
+        m_strip->geometry().bottom() + 1 - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
     frame.rect = QRect(0, top, width(), height() - top);
     frame.tabBarSize = m_strip->size();
     frame.shape = QTabBar::RoundedNorth;
@@ -140,9 +137,7 @@ class TabControlWindow final : public NativeWnd<QWidget> {
   }
 
  private:
-  void LayoutStrip() {
-    m_strip->resize(std::max(0, width() - 2 * kStripInset), m_strip->sizeHint().height());
-  }
+  void LayoutStrip() { m_strip->resize(std::max(0, width() - 2 * kStripInset), m_strip->sizeHint().height()); }
 
   void Select(int item) {
     const QSignalBlocker quiet(m_strip);
@@ -204,9 +199,7 @@ int CTabCtrl::SetCurSel(int item) {
   return m_hWnd ? static_cast<int>(::SendMessage(m_hWnd, TCM_SETCURSEL, static_cast<WPARAM>(item))) : -1;
 }
 
-int CTabCtrl::GetCurFocus() const {
-  return m_hWnd ? static_cast<int>(::SendMessage(m_hWnd, TCM_GETCURFOCUS)) : -1;
-}
+int CTabCtrl::GetCurFocus() const { return m_hWnd ? static_cast<int>(::SendMessage(m_hWnd, TCM_GETCURFOCUS)) : -1; }
 
 BOOL CTabCtrl::GetItemRect(int item, CRect* rect) const {
   return static_cast<BOOL>(

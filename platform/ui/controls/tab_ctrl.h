@@ -30,9 +30,9 @@ class CTabCtrl : public CWnd {
   // index, or -1. The first tab of an empty control becomes the selected one.
   int InsertItem(int item, const QString& text);
   int GetItemCount() const;
-  int GetCurSel() const;        // -1 when there is no tab
-  int SetCurSel(int item);      // the previous selection, or -1 (then nothing changes)
-  int GetCurFocus() const;      // the tab with the focus: the last one chosen or set
+  int GetCurSel() const;    // -1 when there is no tab
+  int SetCurSel(int item);  // the previous selection, or -1 (then nothing changes)
+  int GetCurFocus() const;  // the tab with the focus: the last one chosen or set
   // The tab's rectangle in the control's client coordinates.
   BOOL GetItemRect(int item, CRect* rect) const;
 };

@@ -145,9 +145,7 @@ BOOL CDialog::Create(CWnd* parent) {
   return TRUE;
 }
 
-BOOL CDialog::Create(UINT nIDTemplate, CWnd* parent) {
-  return nIDTemplate == m_template.id ? Create(parent) : FALSE;
-}
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* parent) { return nIDTemplate == m_template.id ? Create(parent) : FALSE; }
 
 void CDialog::EndDialog(int result) {
   m_nModalResult = result;

@@ -5,12 +5,12 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/control_windows_internal.h"
-#include "platform/ui/dialogs/dialog_units.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/list_box.h"
-#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/controls/tab_ctrl.h"
+#include "platform/ui/dialogs/dialog_units.h"
+#include "platform/ui/window/native_window_internal.h"
 
 namespace {
 
@@ -54,11 +54,10 @@ std::vector<QWidget*> CreateTemplateControls(NativeLink& window, const DialogTem
     ui::NativeLink* controlLink = ui::NativeLink::FromWidget(control);
     controlLink->SetControlId(static_cast<UINT>(item.id));
     controlLink->SetStyle(item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE));
-    controlLink->Place(
-        [&] {
-          const CRect r = ui::MapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy));
-          return QRect(r.left, r.top, r.Width(), r.Height());
-        }());
+    controlLink->Place([&] {
+      const CRect r = ui::MapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy));
+      return QRect(r.left, r.top, r.Width(), r.Height());
+    }());
     controlLink->SetText(item.text);
     if (item.controlClass == ui::ControlClass::ComboBox) ui::AddComboBoxItems(control, item.items);
     control->setEnabled(!(item.style & WS_DISABLED));

@@ -19,9 +19,9 @@ constexpr int kScreenDpi = 96;
 constexpr int kButtonTextMargin = 3;
 
 bool IsDialogFace(const QString& face) {
-  static const QStringList faces{QStringLiteral("MS Shell Dlg"), QStringLiteral("MS Shell Dlg 2"),
+  static const QStringList faces{QStringLiteral("MS Shell Dlg"),  QStringLiteral("MS Shell Dlg 2"),
                                  QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                                 QStringLiteral("Tahoma"), QStringLiteral("Arial")};
+                                 QStringLiteral("Tahoma"),        QStringLiteral("Arial")};
   return faces.contains(face, Qt::CaseInsensitive);
 }
 
@@ -53,15 +53,15 @@ QRect TextRoom(const DialogItem& item, const QRect& rect) {
   option.text = item.text;
   if (IsCheckBox(item.style)) return style->subElementRect(QStyle::SE_CheckBoxContents, &option, nullptr);
   const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, nullptr);
-  return contents.intersected(rect.adjusted(kButtonTextMargin, kButtonTextMargin, -kButtonTextMargin,
-                                            -kButtonTextMargin));
+  return contents.intersected(
+      rect.adjusted(kButtonTextMargin, kButtonTextMargin, -kButtonTextMargin, -kButtonTextMargin));
 }
 
 QSizeF TextSize(const DialogItem& item, const QFont& font, const QRect& room) {
   const QFontMetricsF metrics(font);
-  const bool wraps = item.controlClass == ControlClass::Static ||
-                     (item.controlClass == ControlClass::Button && !IsCheckBox(item.style) &&
-                      (item.style & BS_MULTILINE));
+  const bool wraps =
+      item.controlClass == ControlClass::Static ||
+      (item.controlClass == ControlClass::Button && !IsCheckBox(item.style) && (item.style & BS_MULTILINE));
   int flags = wraps ? Qt::TextWordWrap : Qt::TextSingleLine;
   if (item.controlClass == ControlClass::Button) flags |= Qt::TextShowMnemonic;  // "&" marks a mnemonic there
   return metrics.boundingRect(QRectF(0, 0, room.width(), 1e6), flags, item.text).size();

@@ -18,8 +18,8 @@ namespace {
 
 bool IsTabStop(QWidget* widget) {
   ui::NativeLink* link = ui::NativeLink::FromWidget(widget);
-  return link && (link->Style() & WS_TABSTOP) && widget->isVisibleTo(widget->parentWidget()) &&
-         !widget->isHidden() && widget->isEnabled();
+  return link && (link->Style() & WS_TABSTOP) && widget->isVisibleTo(widget->parentWidget()) && !widget->isHidden() &&
+         widget->isEnabled();
 }
 
 // The control of dialog that holds (or is) widget.
@@ -110,9 +110,9 @@ BOOL HandleDialogKeys(CWnd& window, MSG* msg) {
   const Qt::KeyboardModifiers mods = ui::CurrentKeyModifiers();
   const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier));
   ui::NativeLink* focus = ui::NativeLink::FromHandle(msg->hwnd);
-  const bool controlWants = focus && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) &&
-                            focus->WantsDialogKey(msg->message == WM_CHAR ? VkOfDialogChar(msg->wParam)
-                                                                          : static_cast<UINT>(msg->wParam));
+  const bool controlWants =
+      focus && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) &&
+      focus->WantsDialogKey(msg->message == WM_CHAR ? VkOfDialogChar(msg->wParam) : static_cast<UINT>(msg->wParam));
   if (msg->message == WM_KEYDOWN && plain && !controlWants) {
     switch (msg->wParam) {
       case VK_TAB:
@@ -153,8 +153,7 @@ BOOL HandleDialogKeys(CWnd& window, MSG* msg) {
                       HandleToLParam(cancel ? cancel->m_hWnd : nullptr));
         return TRUE;
       }
-      default:
-        break;
+      default: break;
     }
   }
   // The characters of those keys are taken too; everything else goes on to the
@@ -166,7 +165,9 @@ BOOL HandleDialogKeys(CWnd& window, MSG* msg) {
 
 }  // namespace ui
 
-BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) { return ui::MoveFocusToNextTabStop(m_hWnd, from, forward); }
+BOOL CDialog::MoveFocusToNextTabStop(QWidget* from, bool forward) {
+  return ui::MoveFocusToNextTabStop(m_hWnd, from, forward);
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if (CWnd::PreTranslateMessage(msg)) return TRUE;

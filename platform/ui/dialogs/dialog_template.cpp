@@ -31,17 +31,16 @@ DialogItem LeftText(int id, const QString& text, int x, int y, int cx, int cy, D
   return Item(ControlClass::Static, id, text, SS_LEFT | extra, x, y, cx, cy);
 }
 DialogItem EditText(int id, int x, int y, int cx, int cy, DWORD extra) {
-  return Item(ControlClass::Edit, id, QString(), ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | extra, x, y,
-              cx, cy);
+  return Item(ControlClass::Edit, id, QString(), ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | extra, x, y, cx,
+              cy);
 }
 DialogItem DropDownList(int id, int x, int y, int cx, int cy, DWORD extra) {
-  return Item(ControlClass::ComboBox, id, QString(), CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | extra, x, y, cx,
-              cy);
+  return Item(ControlClass::ComboBox, id, QString(), CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | extra, x, y, cx, cy);
 }
 
 DialogItem ListBox(int id, int x, int y, int cx, int cy, DWORD extra) {
-  return Item(ControlClass::ListBox, id, QString(), LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | extra,
-              x, y, cx, cy);
+  return Item(ControlClass::ListBox, id, QString(), LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | extra, x, y, cx,
+              cy);
 }
 DialogItem TabControl(int id, int x, int y, int cx, int cy, DWORD extra) {
   return Item(ControlClass::TabControl, id, QString(), WS_TABSTOP | extra, x, y, cx, cy);

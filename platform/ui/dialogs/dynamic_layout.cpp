@@ -28,7 +28,8 @@ void DynamicLayout::Capture(QWidget* host, const DialogTemplate& dialogTemplate,
     const DialogItem& item = dialogTemplate.items[i];
     const DynamicLayoutItem& layout = item.layout;
     if (!controls[i] || (!layout.moveX && !layout.moveY && !layout.sizeX && !layout.sizeY)) continue;
-    m_entries.push_back({controls[i], MapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy)), layout});
+    m_entries.push_back(
+        {controls[i], MapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy)), layout});
   }
 }
 

@@ -61,7 +61,7 @@ class CentredMessageBox final : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // sizes the box to its text and buttons
-    CentreWindow(this, m_over);  // over the screen when that window is gone
+    CentreWindow(this, m_over);     // over the screen when that window is gone
   }
 
  private:

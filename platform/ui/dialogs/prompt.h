@@ -32,10 +32,10 @@ struct MessageBoxRequest {
 
 struct FileDialogRequest {
   HWND owner = nullptr;
-  bool open = true;           // open a file, else choose a name to save to
-  QString defaultExtension;   // appended to a typed name without one (no dot)
-  QString fileName;           // initial name
-  QString filter;             // "Text|*.ext|All files|*.*||"
+  bool open = true;          // open a file, else choose a name to save to
+  QString defaultExtension;  // appended to a typed name without one (no dot)
+  QString fileName;          // initial name
+  QString filter;            // "Text|*.ext|All files|*.*||"
   // OFN_ flags (file_dialog.h): OFN_FILEMUSTEXIST (open dialogs),
   // OFN_OVERWRITEPROMPT (save dialogs ask before replacing a file).
   DWORD flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;

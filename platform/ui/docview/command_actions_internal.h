@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <map>
 
-#include "platform/ui/window/cmd_target.h"
 #include "platform/ui/win32/win_types.h"
+#include "platform/ui/window/cmd_target.h"
 
 class QAction;
 class QWidget;

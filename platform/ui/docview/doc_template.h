@@ -8,8 +8,8 @@
 
 #include <QString>
 
-#include "platform/ui/window/cmd_target.h"
 #include "platform/ui/docview/runtime_class.h"
+#include "platform/ui/window/cmd_target.h"
 
 class CDocTemplate;
 class CDocument;

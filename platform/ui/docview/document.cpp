@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/ui/dialogs/prompt.h"
 #include "platform/ui/docview/doc_template.h"
 #include "platform/ui/docview/frame_wnd.h"
-#include "platform/ui/dialogs/prompt.h"
 #include "platform/ui/docview/view.h"
 
 CDocument::~CDocument() {
@@ -48,7 +48,8 @@ void CDocument::OnCloseDocument() {
   // Each frame showing the document goes; the document goes with the last view.
   std::vector<CFrameWnd*> frames;
   for (CView* view : m_views)
-    if (CFrameWnd* frame = view->GetParentFrame(); frame && std::find(frames.begin(), frames.end(), frame) == frames.end())
+    if (CFrameWnd* frame = view->GetParentFrame();
+        frame && std::find(frames.begin(), frames.end(), frame) == frames.end())
       frames.push_back(frame);
   for (CFrameWnd* frame : frames) frame->DestroyWindow();
 }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/win32/scroll_bars.h"
+#include "platform/ui/window/native_window_internal.h"
 
 namespace ui {
 

@@ -9,12 +9,12 @@
 #include "platform/ui/docview/command_actions_internal.h"
 #include "platform/ui/docview/control_bar.h"
 #include "platform/ui/docview/document.h"
-#include "platform/ui/window/idle_processing_internal.h"
 #include "platform/ui/docview/menu_bar_internal.h"
-#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/docview/string_table.h"
 #include "platform/ui/docview/view.h"
 #include "platform/ui/docview/win_app.h"
+#include "platform/ui/window/idle_processing_internal.h"
+#include "platform/ui/window/native_window_internal.h"
 
 namespace {
 

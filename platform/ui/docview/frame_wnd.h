@@ -22,9 +22,9 @@
 #include <QPointer>
 #include <memory>
 
+#include "platform/ui/docview/doc_template.h"
 #include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/win32/create_struct.h"
-#include "platform/ui/docview/doc_template.h"
 #include "platform/ui/window/wnd.h"
 
 class QMenuBar;
@@ -42,8 +42,8 @@ class CFrameWnd : public CWnd {
   ~CFrameWnd() override;
 
   // Makes the frame window from resource `resourceId` (title string, menu).
-  virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-                         CWnd* parent = nullptr, CCreateContext* context = nullptr);
+  virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
+                         CCreateContext* context = nullptr);
   // May change what the frame is made with; FALSE stops the creation. The base
   // gives FWS_ADDTOTITLE frames FWS_PREFIXTITLE (the document's name first).
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);

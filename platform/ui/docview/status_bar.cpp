@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/docview/string_table.h"
 #include "platform/ui/keys/lock_key_source.h"
 #include "platform/ui/window/native_window_internal.h"
-#include "platform/ui/docview/string_table.h"
 
 namespace ui {
 namespace {
@@ -54,9 +54,9 @@ class StatusBarWindow final : public NativeWnd<QWidget> {
 
   // The label shows the pane's style and, unless the pane is disabled, its text.
   static void Show(Pane& pane) {
-    pane.label->setFrameStyle(pane.style & SBPS_NOBORDERS ? QFrame::NoFrame
-                                                          : QFrame::Panel | (pane.style & SBPS_POPOUT ? QFrame::Raised
-                                                                                                      : QFrame::Sunken));
+    pane.label->setFrameStyle(pane.style & SBPS_NOBORDERS
+                                  ? QFrame::NoFrame
+                                  : QFrame::Panel | (pane.style & SBPS_POPOUT ? QFrame::Raised : QFrame::Sunken));
     pane.label->setText(pane.style & SBPS_DISABLED ? QString() : pane.text);
   }
 
@@ -99,9 +99,7 @@ class StatusBarWindow final : public NativeWnd<QWidget> {
     return index >= 0 ? panes[static_cast<size_t>(index)].text : QString();
   }
 
-  QSize sizeHint() const override {
-    return QSize(0, QFontMetrics(font()).height() + 2 * kTextMargin + 4);
-  }
+  QSize sizeHint() const override { return QSize(0, QFontMetrics(font()).height() + 2 * kTextMargin + 4); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {

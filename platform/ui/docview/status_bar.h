@@ -14,8 +14,8 @@
 
 #include <vector>
 
-#include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/docview/control_bar.h"
+#include "platform/ui/win32/afx_ids.h"
 
 inline constexpr UINT SBPS_NORMAL = 0x0000;
 inline constexpr UINT SBPS_NOBORDERS = 0x0100;

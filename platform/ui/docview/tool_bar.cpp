@@ -10,8 +10,8 @@
 
 #include "platform/ui/docview/command_actions_internal.h"
 #include "platform/ui/docview/frame_wnd.h"
-#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/docview/string_table.h"
+#include "platform/ui/window/native_window_internal.h"
 
 namespace ui {
 namespace {
@@ -135,8 +135,8 @@ QToolButton* CToolBar::GetButton(int index) const {
 
 void CToolBar::GetItemRect(int index, CRect* rect) const {
   auto* bar = qobject_cast<QToolBar*>(GetWidget());
-  QWidget* item = bar && index >= 0 && index < bar->actions().size() ? bar->widgetForAction(bar->actions()[index])
-                                                                     : nullptr;
+  QWidget* item =
+      bar && index >= 0 && index < bar->actions().size() ? bar->widgetForAction(bar->actions()[index]) : nullptr;
   const QRect r = item ? item->geometry() : QRect();
   *rect = item ? CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()) : CRect();
 }

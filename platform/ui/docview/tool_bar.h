@@ -12,8 +12,8 @@
 #include <QImage>
 #include <vector>
 
-#include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/docview/control_bar.h"
+#include "platform/ui/win32/afx_ids.h"
 
 class QToolButton;
 
@@ -33,9 +33,8 @@ const ToolBarResource* FindToolBar(UINT id);
 class CToolBar : public CControlBar {
  public:
   // The bar as a child of its frame; borders are the margins around the buttons.
-  BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT,
-                DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, const CRect& borders = CRect(0, 0, 0, 0),
-                UINT id = AFX_IDW_TOOLBAR);
+  BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                const CRect& borders = CRect(0, 0, 0, 0), UINT id = AFX_IDW_TOOLBAR);
   BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
   // The buttons of toolbar resource `resourceId`; FALSE when there is none or
   // the bar does not belong to a frame.

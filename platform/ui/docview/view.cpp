@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/docview/document.h"
 #include "platform/ui/docview/frame_wnd.h"
+#include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/window/native_window_internal.h"
 
 CView::CView() {

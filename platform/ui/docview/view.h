@@ -5,8 +5,8 @@
 // new (by the template) and delete themselves when their window is gone.
 #pragma once
 
-#include "platform/ui/win32/create_struct.h"
 #include "platform/ui/docview/doc_template.h"
+#include "platform/ui/win32/create_struct.h"
 #include "platform/ui/window/wnd.h"
 
 class CDocument;

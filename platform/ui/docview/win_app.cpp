@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/docview/doc_template.h"
+#include "platform/ui/docview/string_table.h"
+#include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/window/idle_processing_internal.h"
 #include "platform/ui/window/message_pump.h"
-#include "platform/ui/docview/string_table.h"
 #include "platform/ui/window/wnd.h"
 
 namespace {
@@ -149,9 +149,7 @@ void CWinApp::SaveRecentFileList() {
 
 void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) { m_templates.emplace_back(docTemplate); }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
-  ParseCommandLine(info, QCoreApplication::arguments().mid(1));
-}
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) { ParseCommandLine(info, QCoreApplication::arguments().mid(1)); }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info, const QStringList& arguments) {
   for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -163,13 +161,9 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info, const QStringList& argume
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
   switch (info.m_nShellCommand) {
-    case CCommandLineInfo::FileNew:
-      OnFileNew();
-      return m_pMainWnd != nullptr;
-    case CCommandLineInfo::FileOpen:
-      return OpenDocumentFile(info.m_strFileName) != nullptr;
-    case CCommandLineInfo::FileNothing:
-      return TRUE;
+    case CCommandLineInfo::FileNew: OnFileNew(); return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen: return OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileNothing: return TRUE;
   }
   return FALSE;
 }

@@ -7,9 +7,9 @@
 
 #include "platform/ui/keys/held_keys_internal.h"
 #include "platform/ui/keys/key_translation.h"
+#include "platform/ui/keys/x11_display_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/window/wnd.h"
-#include "platform/ui/keys/x11_display_internal.h"
 
 namespace ui {
 namespace {
@@ -108,8 +108,7 @@ bool RouteKeyEvent(NativeLink& target, QKeyEvent* event, const std::function<voi
     native();
   };
 
-  const std::vector<UINT> chars = press && !system ? CharCodesFromKey(key, mods, event->text())
-                                                   : std::vector<UINT>{};
+  const std::vector<UINT> chars = press && !system ? CharCodesFromKey(key, mods, event->text()) : std::vector<UINT>{};
   if (Pretranslate(target.Widget(), msg) != Pretranslated::Eaten && alive) {
     // A system key's character is a system character, which no control inserts.
     std::function<void()> keyNative;

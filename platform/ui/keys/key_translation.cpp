@@ -83,9 +83,15 @@ constexpr unsigned kEvdevMedia = 226;
 // Virtual keys of the keys that keep their place whatever the character on them.
 UINT VirtualKeyFromPosition(WORD scan) {
   switch (scan) {
-    case 0x02: case 0x03: case 0x04: case 0x05: case 0x06:
-    case 0x07: case 0x08: case 0x09: case 0x0A:
-      return '1' + (scan - 0x02);
+    case 0x02:
+    case 0x03:
+    case 0x04:
+    case 0x05:
+    case 0x06:
+    case 0x07:
+    case 0x08:
+    case 0x09:
+    case 0x0A: return '1' + (scan - 0x02);
     case 0x0B: return '0';
     case 0x0C: return VK_OEM_MINUS;
     case 0x0D: return VK_OEM_PLUS;
@@ -111,7 +117,8 @@ UINT KeypadVirtualKey(int qtKey) {
     case Qt::Key_Asterisk: return VK_MULTIPLY;
     case Qt::Key_Plus: return VK_ADD;
     case Qt::Key_Minus: return VK_SUBTRACT;
-    case Qt::Key_Period: case Qt::Key_Comma: return VK_DECIMAL;
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return VK_DECIMAL;
     case Qt::Key_Slash: return VK_DIVIDE;
     default: return 0;
   }
@@ -122,11 +129,14 @@ UINT NamedVirtualKey(int qtKey) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + (qtKey - Qt::Key_F1);
   switch (qtKey) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: case Qt::Key_AltGr: return VK_MENU;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return VK_MENU;
     case Qt::Key_Pause: return VK_PAUSE;
     case Qt::Key_CapsLock: return VK_CAPITAL;
     case Qt::Key_Escape: return VK_ESCAPE;
@@ -139,10 +149,12 @@ UINT NamedVirtualKey(int qtKey) {
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;
     case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Print: case Qt::Key_SysReq: return VK_SNAPSHOT;
+    case Qt::Key_Print:
+    case Qt::Key_SysReq: return VK_SNAPSHOT;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Meta: case Qt::Key_Super_L: return VK_LWIN;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return VK_LWIN;
     case Qt::Key_Super_R: return VK_LWIN + 1;
     case Qt::Key_Menu: return VK_APPS;
     case Qt::Key_NumLock: return VK_NUMLOCK;
@@ -159,7 +171,8 @@ UINT ControlCharacter(int qtKey) {
     case Qt::Key_Backslash: return 28;
     case Qt::Key_BracketRight: return 29;
     case Qt::Key_Backspace: return 127;
-    case Qt::Key_Return: case Qt::Key_Enter: return 10;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 10;
     case Qt::Key_Space: return 32;
     default: return 0;
   }
@@ -204,8 +217,10 @@ std::vector<UINT> CharCodesFromKey(int qtKey, Qt::KeyboardModifiers modifiers, c
   }
   switch (qtKey) {
     case Qt::Key_Backspace: return {8};
-    case Qt::Key_Tab: case Qt::Key_Backtab: return {9};
-    case Qt::Key_Return: case Qt::Key_Enter: return {13};
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return {9};
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return {13};
     case Qt::Key_Escape: return {27};
     default: break;
   }

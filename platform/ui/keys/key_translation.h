@@ -27,8 +27,7 @@ UINT VirtualKeyFromKey(int qtKey, Qt::KeyboardModifiers modifiers, WORD set1Scan
 
 // The WM_CHAR codes a key press produces (none for a key without a character and
 // for Alt combinations, which produce system characters instead).
-std::vector<UINT> CharCodesFromKey(int qtKey, Qt::KeyboardModifiers modifiers,
-                                   const QString& text);
+std::vector<UINT> CharCodesFromKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // True when the key message is a system one (WM_SYSKEYDOWN/UP): the Alt key
 // itself, F10, and any key while Alt is down without Ctrl.

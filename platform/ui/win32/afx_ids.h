@@ -10,7 +10,7 @@ inline constexpr UINT AFX_IDS_APP_TITLE = 0xE000;    // 57344, the application's
 inline constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;  // 57345, the message pane when idle
 
 // Commands.
-inline constexpr UINT ID_SEPARATOR = 0;  // in a status bar: the message pane; in a toolbar: a gap
+inline constexpr UINT ID_SEPARATOR = 0;       // in a status bar: the message pane; in a toolbar: a gap
 inline constexpr UINT ID_APP_ABOUT = 0xE140;  // 57664
 inline constexpr UINT ID_APP_EXIT = 0xE141;
 inline constexpr UINT ID_INDICATOR_CAPS = 0xE701;  // 59137
@@ -23,7 +23,7 @@ inline constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
 inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;  // the view
 
 // Frame styles.
-inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;  // the title names the document
+inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;   // the title names the document
 inline constexpr DWORD FWS_PREFIXTITLE = 0x00004000;  // ... before the application's title
 
 // Control-bar styles.

@@ -67,4 +67,3 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
 int GetScrollPos(HWND hwnd, int bar);
 // Scrolls the client area; with no rectangle its child windows move along.
 BOOL ScrollWindow(HWND hwnd, int dx, int dy, const CRect* rect, const CRect* clip);
-

@@ -5,8 +5,8 @@
 
 BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
   if (code == CN_UPDATE_COMMAND_UI) {
-    const auto entry = std::find_if(m_updateMap.rbegin(), m_updateMap.rend(),
-                                    [id](const UpdateEntry& e) { return e.id == id; });
+    const auto entry =
+        std::find_if(m_updateMap.rbegin(), m_updateMap.rend(), [id](const UpdateEntry& e) { return e.id == id; });
     if (entry == m_updateMap.rend()) return FALSE;
     if (handlerInfo) {
       handlerInfo->target = this;

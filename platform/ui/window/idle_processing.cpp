@@ -29,10 +29,8 @@ bool IsInputEvent(QEvent::Type type) {
     case QEvent::Wheel:
     case QEvent::FocusIn:
     case QEvent::WindowActivate:
-    case QEvent::Show:
-      return true;
-    default:
-      return false;
+    case QEvent::Show: return true;
+    default: return false;
   }
 }
 

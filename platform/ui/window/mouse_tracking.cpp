@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/win32/win_messages.h"
+#include "platform/ui/window/native_window_internal.h"
 
 namespace ui {
 
@@ -39,8 +39,7 @@ void MouseTrackState::StartHoverTimer(NativeLink& link) {
       NativeLink* target = widget ? NativeLink::FromWidget(widget) : nullptr;
       if (!target || !m_hover) return;
       m_hover = false;
-      target->Deliver(WM_MOUSEHOVER, 0,
-                      MAKELPARAM(static_cast<WORD>(m_last.x()), static_cast<WORD>(m_last.y())));
+      target->Deliver(WM_MOUSEHOVER, 0, MAKELPARAM(static_cast<WORD>(m_last.x()), static_cast<WORD>(m_last.y())));
     });
   }
   m_timer->start(static_cast<int>(m_hoverTime));

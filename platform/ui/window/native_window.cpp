@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 
 #include "platform/ui/keys/key_routing_internal.h"
-#include "platform/ui/window/scroll_frame_internal.h"
 #include "platform/ui/win32/win_messages.h"
+#include "platform/ui/window/scroll_frame_internal.h"
 #include "platform/ui/window/window_lifetime_internal.h"
 #include "platform/ui/window/wnd.h"
 
@@ -48,9 +48,7 @@ UINT MouseButtonMessage(const QMouseEvent& e) {
   }
 }
 
-LPARAM PointLParam(QPoint pos) {
-  return MAKELPARAM(static_cast<WORD>(pos.x()), static_cast<WORD>(pos.y()));
-}
+LPARAM PointLParam(QPoint pos) { return MAKELPARAM(static_cast<WORD>(pos.x()), static_cast<WORD>(pos.y())); }
 
 }  // namespace
 
@@ -83,9 +81,7 @@ NativeLink* NativeLink::FromWidget(const QWidget* widget) {
   return widget ? TheRegistry().byWidget.value(widget, nullptr) : nullptr;
 }
 
-NativeLink* NativeLink::FromHandle(HWND hwnd) {
-  return hwnd ? TheRegistry().byHandle.value(hwnd, nullptr) : nullptr;
-}
+NativeLink* NativeLink::FromHandle(HWND hwnd) { return hwnd ? TheRegistry().byHandle.value(hwnd, nullptr) : nullptr; }
 
 CWnd* NativeLink::Receiver() const { return m_attached ? m_attached : m_defaultWrapper.get(); }
 
@@ -115,15 +111,13 @@ LRESULT NativeLink::Deliver(UINT message, WPARAM wParam, LPARAM lParam, std::fun
   PendingNative* previous = m_pending;
   m_pending = &pending;
   CWnd* receiver = Receiver();
-  const LRESULT result = receiver ? receiver->WindowProc(message, wParam, lParam)
-                                  : ClassProc(message, wParam, lParam);
+  const LRESULT result = receiver ? receiver->WindowProc(message, wParam, lParam) : ClassProc(message, wParam, lParam);
   if (alive) m_pending = previous;
   return result;
 }
 
 LRESULT NativeLink::ClassProc(UINT message, WPARAM wParam, LPARAM) {
-  if (m_pending && !m_pending->ran && m_pending->message == message &&
-      m_pending->wParam == wParam && m_pending->run) {
+  if (m_pending && !m_pending->ran && m_pending->message == message && m_pending->wParam == wParam && m_pending->run) {
     m_pending->ran = true;
     m_pending->run();
   }
@@ -169,9 +163,7 @@ QString NativeLink::Text() const { return m_widget->windowTitle(); }
 
 bool NativeLink::HandleEvent(QEvent* event) {
   switch (event->type()) {
-    case QEvent::Paint:
-      Deliver(WM_PAINT, 0, 0, [this, event] { BaseEvent(event); });
-      return true;
+    case QEvent::Paint: Deliver(WM_PAINT, 0, 0, [this, event] { BaseEvent(event); }); return true;
     case QEvent::MouseMove: {
       auto* me = static_cast<QMouseEvent*>(event);
       const QPoint pos = me->position().toPoint();
@@ -214,10 +206,8 @@ bool NativeLink::HandleEvent(QEvent* event) {
       m_widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
       return BaseEvent(event);
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-      return RouteKeyEvent(*this, static_cast<QKeyEvent*>(event));
-    default:
-      return BaseEvent(event);
+    case QEvent::KeyRelease: return RouteKeyEvent(*this, static_cast<QKeyEvent*>(event));
+    default: return BaseEvent(event);
   }
 }
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/ui/window/mouse_tracking_internal.h"
 #include "platform/ui/win32/win_types.h"
+#include "platform/ui/window/mouse_tracking_internal.h"
 
 class QKeyEvent;
 class CWnd;

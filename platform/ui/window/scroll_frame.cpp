@@ -92,8 +92,7 @@ class WindowScrollBar final : public QScrollBar {
   bool m_thumbDragged = false;
 };
 
-ScrollFrame::ScrollFrame(NativeLink& window, DWORD style)
-    : m_window(window), m_client(new QWidget(window.Widget())) {
+ScrollFrame::ScrollFrame(NativeLink& window, DWORD style) : m_window(window), m_client(new QWidget(window.Widget())) {
   m_state[0].visible = style & WS_HSCROLL;
   m_state[1].visible = style & WS_VSCROLL;
   m_bars[0] = new WindowScrollBar(*this, SB_HORZ, window.Widget());

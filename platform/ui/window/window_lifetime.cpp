@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/window/message_pump.h"
-#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/docview/win_app.h"
 #include "platform/ui/win32/win_messages.h"
+#include "platform/ui/window/message_pump.h"
+#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/window/wnd.h"
 
 namespace ui {

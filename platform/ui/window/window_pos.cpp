@@ -27,8 +27,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (flags & SWP_SHOWWINDOW) {
     widget->setAttribute(Qt::WA_ShowWithoutActivating, (flags & SWP_NOACTIVATE) != 0);
     widget->show();
-  }
-  else if (flags & SWP_HIDEWINDOW)
+  } else if (flags & SWP_HIDEWINDOW)
     widget->hide();
   if (widget->isWindow() && widget->isVisible() && !(flags & SWP_NOACTIVATE)) widget->activateWindow();
   if (!(flags & SWP_NOREDRAW)) widget->update();

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/ui/controls/font.h"
-#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/dialogs/prompt.h"
 #include "platform/ui/docview/win_app.h"
+#include "platform/ui/window/native_window_internal.h"
 #include "platform/ui/window/window_lifetime_internal.h"
 
 namespace {
@@ -310,9 +310,7 @@ void CWnd::MapNotify(UINT code, UINT id, NotifyHandler handler) {
   m_notifyMap.push_back({code, id, std::move(handler)});
 }
 
-void CWnd::MapMessage(UINT message, MessageHandler handler) {
-  m_messageMap.push_back({message, std::move(handler)});
-}
+void CWnd::MapMessage(UINT message, MessageHandler handler) { m_messageMap.push_back({message, std::move(handler)}); }
 
 LRESULT CWnd::Default() {
   const auto& stack = MessageStack();

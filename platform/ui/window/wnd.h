@@ -23,10 +23,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/window/cmd_target.h"
 #include "platform/ui/win32/scroll_bars.h"
 #include "platform/ui/win32/win_messages.h"
 #include "platform/ui/win32/win_types.h"
+#include "platform/ui/window/cmd_target.h"
 #include "platform/ui/window/window_pos.h"
 
 class QScrollBar;

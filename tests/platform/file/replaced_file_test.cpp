@@ -138,7 +138,8 @@ TEST_F(ReplacedFile, OnAFullFileSystemTheReasonIsNoSpace) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no tiny file system can be mounted here (needs root and mount namespaces)";
+  if (WEXITSTATUS(status) == 77)
+    GTEST_SKIP() << "no tiny file system can be mounted here (needs root and mount namespaces)";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "10 open failed, 11 not ENOSPC on write, 12 old file touched";
 }
 

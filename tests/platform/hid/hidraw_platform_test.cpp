@@ -48,9 +48,8 @@ class TestDirectory : public hid::NodeDirectory {
 class HidrawPlatformTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("hidraw_platform_test." + std::to_string(::getpid()) + "." +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("hidraw_platform_test." + std::to_string(::getpid()) + "." +
+                                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     fifo_ = (dir_ / "node").string();
     ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kShortWaitMs = 10;
-constexpr std::size_t kReportSize = 65;       // report ID + 64 data bytes
+constexpr std::size_t kReportSize = 65;        // report ID + 64 data bytes
 constexpr std::size_t kDeviceReportSize = 64;  // what an unnumbered device sends
 
 class ReportChannelTest : public testing::Test {

@@ -38,18 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Identity from the USB device, the string from the USB interface,
         // 64-byte reports plus the report-ID byte.
-        FactsCase{"sysfs_config_interface.txt", hid::Attributes{0x1209, 0x0001, 0x1026},
-                  "ConfigInterface", 65, 65},
+        FactsCase{"sysfs_config_interface.txt", hid::Attributes{0x1209, 0x0001, 0x1026}, "ConfigInterface", 65, 65},
         // No interface string: the device's product string.
-        FactsCase{"sysfs_unnamed_interface.txt", hid::Attributes{0x1209, 0x0002, 0x0100},
-                  "Solvane Keyboard Controller", 2, 9},
+        FactsCase{"sysfs_unnamed_interface.txt", hid::Attributes{0x1209, 0x0002, 0x0100}, "Solvane Keyboard Controller",
+                  2, 9},
         // Not on USB: HID_ID's vendor and product, no version, HID_NAME.
         FactsCase{"sysfs_bluetooth.txt", hid::Attributes{0x046D, 0xB342, 0}, "BT Keyboard", 0, 3},
         // Nothing usable: every fact absent.
         FactsCase{"sysfs_no_descriptor.txt", std::nullopt, std::nullopt, 0, 0}),
-    [](const testing::TestParamInfo<FactsCase>& info) {
-      return hidraw_test::fixtureTestName(info.param.fixture);
-    });
+    [](const testing::TestParamInfo<FactsCase>& info) { return hidraw_test::fixtureTestName(info.param.fixture); });
 
 hid::SysfsAttributes usbNode(hid::AttributeSet usbInterface, hid::AttributeSet usbDevice) {
   hid::SysfsAttributes sysfs;

@@ -43,7 +43,10 @@ TEST(SimulatedListing, DevicesStandBeforeTheChipTheyName) {
   chipsim::State state;
   state.chips.resize(2);
   state.devices = {deviceBefore(1), deviceBefore(0), deviceBefore(2), deviceBefore(9), deviceBefore(0)};
-  EXPECT_EQ(listed(state), joined({{"sim:device1", "sim:device4"}, chipPaths(0), {"sim:device0"}, chipPaths(1),
+  EXPECT_EQ(listed(state), joined({{"sim:device1", "sim:device4"},
+                                   chipPaths(0),
+                                   {"sim:device0"},
+                                   chipPaths(1),
                                    {"sim:device2", "sim:device3"}}));
 }
 

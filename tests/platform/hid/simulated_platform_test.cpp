@@ -35,8 +35,7 @@ struct SimulatedPlatformTest : ::testing::Test {
     platform = hid::makeSimulatedPlatform(sim);
   }
 
-  hid::Handle open(const std::string& path, Access access = Access::ReadWrite,
-                   OpenFlags flags = OpenFlags::None) {
+  hid::Handle open(const std::string& path, Access access = Access::ReadWrite, OpenFlags flags = OpenFlags::None) {
     return platform->open(path, access, flags);
   }
   std::size_t write(hid::Handle handle, const std::array<std::uint8_t, 65>& report) {

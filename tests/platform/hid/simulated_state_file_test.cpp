@@ -26,9 +26,8 @@ class SimulatedStateFile : public ::testing::Test {
   std::filesystem::path file;
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("solva_sim_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("solva_sim_" + std::to_string(::getpid()) + "_" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     file = dir / "state.txt";

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "solva_editor/app/command_ids.h"
-#include "tests/solva_editor/simulated_chip_platform.h"
 #include "tests/solva_editor/editor_fixture.h"
+#include "tests/solva_editor/simulated_chip_platform.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "platform/ui/controls/tab_ctrl.h"
 #include "solva_editor/app/command_ids.h"
 #include "solva_editor/app/editor_form.h"
 #include "solva_editor/controls/key_info_message.h"
-#include "platform/ui/controls/tab_ctrl.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace edtest {

@@ -35,8 +35,8 @@ class EditorFormStart : public edtest::EditorFormFixture {
 };
 
 TEST_F(EditorFormStart, NineTabsOverTheirPages) {
-  const char* const tabs[] = {"Default", "FN1", "FN2", "Mouse", "Custom data", "Lock Keys", "PIN", "Backlight",
-                              "LED outputs"};
+  const char* const tabs[] = {"Default",   "FN1", "FN2",       "Mouse",      "Custom data",
+                              "Lock Keys", "PIN", "Backlight", "LED outputs"};
   ASSERT_EQ(form.m_tabViews.GetItemCount(), 9);
   QTabBar* strip = Strip();
   ASSERT_NE(strip, nullptr);
@@ -81,9 +81,8 @@ TEST_F(EditorFormStart, FieldsAndImageAtStart) {
   EXPECT_EQ(text, QStringLiteral("255 ms"));
   EXPECT_EQ(form.m_comboDebounce.GetCurSel(), 2);
   for (BYTE b : form.m_image) ASSERT_EQ(b, 0xFF);
-  for (int flag : {form.m_bEnableNew, form.m_bEnableSave, form.m_bEnableOpen, form.m_bEnableWrite,
-                   form.m_bEnableRead, form.m_bEnableErase, form.m_bEnableInfo, form.m_bEnableMacros,
-                   form.m_bEnableHotTrack})
+  for (int flag : {form.m_bEnableNew, form.m_bEnableSave, form.m_bEnableOpen, form.m_bEnableWrite, form.m_bEnableRead,
+                   form.m_bEnableErase, form.m_bEnableInfo, form.m_bEnableMacros, form.m_bEnableHotTrack})
     EXPECT_EQ(flag, 1);
   // The PIN field takes only hex digits, 16 of them.
   EXPECT_TRUE(form.m_editPin.m_bFilter);

@@ -128,8 +128,8 @@ TEST_F(ProjectCommands, TheProgrammerReadsWhatTheEditorSaved) {
                                               0x05, 0x08, 0x0A, 0x0D, 0x0F, 0x12, 0x14, 0xFF};
   EXPECT_EQ(data.mouse, mouse);
   std::array<std::uint8_t, 16> dimLed{};
-  dimLed[1] = 0x2C;        // DAC 1 Init 300
-  dimLed[10 + 4] = 0x01;   // PWM 2 Flags
+  dimLed[1] = 0x2C;       // DAC 1 Init 300
+  dimLed[10 + 4] = 0x01;  // PWM 2 Flags
   EXPECT_EQ(data.dimLed, dimLed);
   const std::array<std::uint8_t, 8> leds = {0xFF, 0xFF, 0x25, 0xFF, 0xFF, 0xFF, 0xFF, 0x11};
   EXPECT_EQ(data.ledOutputs, leds);

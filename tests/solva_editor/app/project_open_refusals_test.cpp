@@ -96,8 +96,10 @@ std::string ReasonOf(Kind kind) {
   switch (kind) {
     case Kind::Folder:
     case Kind::Fifo:
-    case Kind::Device: return "Not a regular file (a folder, FIFO or device)";
-    case Kind::Unreadable: return std::strerror(EACCES);
+    case Kind::Device:
+      return "Not a regular file (a folder, FIFO or device)";
+    case Kind::Unreadable:
+      return std::strerror(EACCES);
     case Kind::OverTheBound:
       return "Larger than " + std::to_string(chip::PROJECT_FILE_MAX_SIZE) + " bytes, more than a project file can hold";
   }
@@ -124,8 +126,10 @@ class ProjectOpenRefusals : public edtest::EditorFormFixture, public ::testing::
     const QString path = PathOf(QStringLiteral("refused.solva"));
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
-      case Kind::Folder: return ::mkdir(name.constData(), 0700) == 0 ? path : QString();
-      case Kind::Fifo: return ::mkfifo(name.constData(), 0600) == 0 ? path : QString();
+      case Kind::Folder:
+        return ::mkdir(name.constData(), 0700) == 0 ? path : QString();
+      case Kind::Fifo:
+        return ::mkfifo(name.constData(), 0600) == 0 ? path : QString();
       case Kind::Device:  // the null device, which reads as an empty file
         return ::symlink("/dev/null", name.constData()) == 0 ? path : QString();
       case Kind::Unreadable:
@@ -188,13 +192,12 @@ TEST_P(ProjectOpenRefusals, GiveOneBoxAndChangeNothing) {
   EXPECT_EQ(prompt.boxes[1].text.toStdString(), expected.toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ProjectOpenRefusals,
-    ::testing::Values(Refusal{"Folder", Kind::Folder}, Refusal{"FifoWithoutWriter", Kind::Fifo},
-                      Refusal{"CharacterDevice", Kind::Device},
-                      Refusal{"WithoutReadPermission", Kind::Unreadable},
-                      Refusal{"OneByteOverTheBound", Kind::OverTheBound}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, ProjectOpenRefusals,
+                         ::testing::Values(Refusal{"Folder", Kind::Folder}, Refusal{"FifoWithoutWriter", Kind::Fifo},
+                                           Refusal{"CharacterDevice", Kind::Device},
+                                           Refusal{"WithoutReadPermission", Kind::Unreadable},
+                                           Refusal{"OneByteOverTheBound", Kind::OverTheBound}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ProjectOpenAtTheBound : public edtest::EditorFormFixture {};
 

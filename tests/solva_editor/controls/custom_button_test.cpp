@@ -34,8 +34,7 @@ class CustomButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(page.Create(QString(), WS_VISIBLE, CRect(0, 0, 200, 200), nullptr));
-    ASSERT_TRUE(button.Create(QString(), WS_CHILD | WS_VISIBLE | BS_MULTILINE, CRect(0, 0, kSize, kSize), &page,
-                              2401));
+    ASSERT_TRUE(button.Create(QString(), WS_CHILD | WS_VISIBLE | BS_MULTILINE, CRect(0, 0, kSize, kSize), &page, 2401));
   }
   QImage Paint() { return button.GetWidget()->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 

@@ -174,7 +174,8 @@ TEST_F(HexEditConversion, HexTextToBytes) {
       {u"\u0661\u0662", {}},  // nor are Arabic-Indic digits
       {u"0x12", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Bytes(QString::fromUtf16(c.text)), c.bytes) << QString::fromUtf16(c.text).toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(Bytes(QString::fromUtf16(c.text)), c.bytes) << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST_F(HexEditConversion, FailedConversionLeavesTheLastBytes) {
@@ -208,13 +209,13 @@ TEST_F(HexEditConversion, DecimalValue) {
     const char16_t* text;
     int value;
   } cases[] = {
-    // clang-format off
+      // clang-format off
       {u"007", 7},          {u"", 0},        {u"999", 999},       {u" -12x", -12},
       {u"+5", 5},           {u"\t 42", 42},  {u"abc", 0},         {u"-", 0},
       {u"1 2", 1},          {u"\uFF15", 0},  {u"2147483647", INT_MAX},
       {u"2147483648", INT_MAX},              {u"99999999999999999999", INT_MAX},
       {u"-2147483648", INT_MIN},             {u"-2147483649", INT_MIN},
-    // clang-format on
+      // clang-format on
   };
   for (const auto& c : cases) {
     edit.SetWindowText(QString::fromUtf16(c.text));

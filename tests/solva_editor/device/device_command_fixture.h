@@ -25,8 +25,7 @@ using Report = std::array<std::uint8_t, 65>;
 
 inline const Bytes kDefaultPin{0x3A, 0x5C, 0x7E, 0x91, 0xB2, 0xD4, 0x06, 0x8A};
 
-inline Report Request(std::uint8_t command, std::uint8_t param, const Bytes& pin,
-                      const Bytes& payload = {}) {
+inline Report Request(std::uint8_t command, std::uint8_t param, const Bytes& pin, const Bytes& payload = {}) {
   Report r{};
   r[1] = command;
   r[2] = param;

@@ -2,8 +2,8 @@
 // box by the outcome.
 #include <gtest/gtest.h>
 
-#include "tests/solva_editor/device/device_command_fixture.h"
 #include "solva_editor/device/erase_command.h"
+#include "tests/solva_editor/device/device_command_fixture.h"
 
 namespace {
 
@@ -40,12 +40,9 @@ TEST_F(DeviceCommandTest, EraseOutcomes) {
       {chipsim::Fault::Kind::NoWrite, 0, "Error during read/write operation.", MB_ICONERROR},
       {chipsim::Fault::Kind::Status, 2, "Erase failed. The counter could not be written.", MB_ICONERROR},
       {chipsim::Fault::Kind::Status, 3, "Erase failed. The chip could not be written.", MB_ICONERROR},
-      {chipsim::Fault::Kind::Status, 1, "An attempt was made to read/write from an invalid block.",
-       MB_ICONERROR},
-      {chipsim::Fault::Kind::Status, 4, "The chip is secured and cannot be read or written.",
-       MB_ICONINFORMATION},
-      {chipsim::Fault::Kind::Status, 0xC8, "The chip answered with the unknown status 200 (0xC8).",
-       MB_ICONERROR},
+      {chipsim::Fault::Kind::Status, 1, "An attempt was made to read/write from an invalid block.", MB_ICONERROR},
+      {chipsim::Fault::Kind::Status, 4, "The chip is secured and cannot be read or written.", MB_ICONINFORMATION},
+      {chipsim::Fault::Kind::Status, 0xC8, "The chip answered with the unknown status 200 (0xC8).", MB_ICONERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
@@ -75,8 +72,9 @@ TEST_F(DeviceCommandTest, EraseWithoutChipOrAnswerOkOrGoodPinSendsNothing) {
   sim->reset(chipsim::State{});
   prompt.boxes.clear();
   RunEraseDevice(nullptr, "");
-  EXPECT_EQ(Boxes(), (std::vector<std::pair<QString, QString>>{
-                         {"No USB devices found. Please check your connection.", "Error"}}));
+  EXPECT_EQ(
+      Boxes(),
+      (std::vector<std::pair<QString, QString>>{{"No USB devices found. Please check your connection.", "Error"}}));
   EXPECT_TRUE(Received().empty());
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "chip/debug_output.h"
-#include "tests/solva_editor/device/device_command_fixture.h"
 #include "solva_editor/device/hot_track_loop.h"
+#include "tests/solva_editor/device/device_command_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "tests/solva_editor/device/device_command_fixture.h"
 #include "solva_editor/device/read_device_command.h"
+#include "tests/solva_editor/device/device_command_fixture.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ TEST_F(ReadDeviceTest, ReadsEveryPieceAndHandsItOver) {
 
   const Bytes pin{0, 0, 0, 0, 0, 0, 0x01, 0x02};
   std::vector<Report> expected;
-  for (int block = 0; block < 248; ++block)
-    expected.push_back(Request(1, static_cast<std::uint8_t>(block), pin));
+  for (int block = 0; block < 248; ++block) expected.push_back(Request(1, static_cast<std::uint8_t>(block), pin));
   expected.push_back(Request(7, 0, pin));
   expected.push_back(Request(9, 0, pin));
   expected.push_back(Request(0, 0, {}));
@@ -74,8 +73,9 @@ TEST_F(ReadDeviceTest, ChipCountMustBeOne) {
                          {"Too many Solvane connected. Please connect only one device.", "Error"}}));
   sim->reset(chipsim::State{});
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Boxes(), (std::vector<std::pair<QString, QString>>{
-                         {"No USB devices found. Please check your connection.", "Error"}}));
+  EXPECT_EQ(
+      Boxes(),
+      (std::vector<std::pair<QString, QString>>{{"No USB devices found. Please check your connection.", "Error"}}));
   EXPECT_FALSE(applied);
 }
 

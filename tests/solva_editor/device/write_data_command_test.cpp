@@ -2,17 +2,16 @@
 // PINs each step carries, the questions, every failing step, the field checks.
 #include <gtest/gtest.h>
 
-#include "tests/solva_editor/device/device_command_fixture.h"
 #include "solva_editor/device/write_data_command.h"
+#include "tests/solva_editor/device/device_command_fixture.h"
 
 namespace {
 
 using namespace devtest;
 
-constexpr std::uint8_t kErase = 3, kWriteBlock = 2, kCustomData = 5, kOptions = 8, kMouse = 10,
-                       kSetPin = 4, kDebounce = 13, kLock = 6;
-const QString kOverwrite =
-    "All existing data on the chip will be overwritten. Do you want to continue?";
+constexpr std::uint8_t kErase = 3, kWriteBlock = 2, kCustomData = 5, kOptions = 8, kMouse = 10, kSetPin = 4,
+                       kDebounce = 13, kLock = 6;
+const QString kOverwrite = "All existing data on the chip will be overwritten. Do you want to continue?";
 const QString kLockWarning = "WARNING: The lock option is set.\nDo you want to set the lock option yet?";
 const QString kSuccess = "The operation was performed successfully.";
 const QString kTransferError = "An error has occurred while writing / reading.";
@@ -107,8 +106,9 @@ TEST_F(WriteDataTest, LockConfirmedCarriesTheNewPinAndCancelledSendsNothing) {
 TEST_F(WriteDataTest, NoChipAndCancelSendNothing) {
   sim->reset(chipsim::State{});
   RunWriteData(nullptr, input);
-  EXPECT_EQ(Boxes(), (std::vector<std::pair<QString, QString>>{
-                         {"No USB devices found. Please check your connection.", "Error"}}));
+  EXPECT_EQ(
+      Boxes(),
+      (std::vector<std::pair<QString, QString>>{{"No USB devices found. Please check your connection.", "Error"}}));
 
   sim->reset(chipsim::defaultState());
   prompt.boxes.clear();
@@ -152,14 +152,12 @@ TEST_F(WriteDataTest, AFailingStepEndsTheRunWithItsBox) {
       {1, chipsim::Fault::Kind::Status, 4, secured, "Error", MB_ICONINFORMATION},
       {2, chipsim::Fault::Kind::NoAnswer, 0, kTransferError, "Error", MB_ICONERROR},
       {100, chipsim::Fault::Kind::Status, 1, invalidBlock, "Error", MB_ICONERROR},
-      {250, chipsim::Fault::Kind::Status, 3, "An error occurred while writing the data.", "Error",
-       MB_ICONERROR},
-      {251, chipsim::Fault::Kind::Status, 2, "The erase counter could not be set.", "Error",
-       MB_ICONERROR},
+      {250, chipsim::Fault::Kind::Status, 3, "An error occurred while writing the data.", "Error", MB_ICONERROR},
+      {251, chipsim::Fault::Kind::Status, 2, "The erase counter could not be set.", "Error", MB_ICONERROR},
       {252, chipsim::Fault::Kind::NoWrite, 0, kTransferError, "Error", MB_ICONERROR},
       {253, chipsim::Fault::Kind::NoAnswer, 0, kTransferError, "Error", MB_ICONERROR},
-      {254, chipsim::Fault::Kind::Status, 7, "The chip answered with the unknown status 7 (0x07).",
-       "Error", MB_ICONERROR},
+      {254, chipsim::Fault::Kind::Status, 7, "The chip answered with the unknown status 7 (0x07).", "Error",
+       MB_ICONERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.report);

@@ -17,10 +17,9 @@ TEST(DeviceInfoLines, SevenLinesFromTheInformationAnswer) {
   info[27] = 0x34;
   info[28] = 0x12;
   const QStringList lines = DeviceInfoLines(info, 0x1026, {0x1209, 0x0002});
-  EXPECT_EQ(lines, (QStringList{"Custom data: 010B151F29333D47515B656F79838D97",
-                                "Lock Status: Unlocked", "Erase count: 261", "Serialnumber: 12345678",
-                                "Firmware version: 1026", "VendorID: 0x1209 (4617)",
-                                "ProductID: 0x0002 (2)"}));
+  EXPECT_EQ(lines, (QStringList{"Custom data: 010B151F29333D47515B656F79838D97", "Lock Status: Unlocked",
+                                "Erase count: 261", "Serialnumber: 12345678", "Firmware version: 1026",
+                                "VendorID: 0x1209 (4617)", "ProductID: 0x0002 (2)"}));
 }
 
 TEST(DeviceInfoLines, LockedSerialInLowerCaseAndUnknownVersion) {

@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "tests/solva_editor/device/device_command_fixture.h"
 #include "solva_editor/dialogs/info_dlg.h"
+#include "tests/solva_editor/device/device_command_fixture.h"
 #include "tests/solva_editor/modal_script.h"
 
 namespace {

@@ -44,7 +44,9 @@ void ExpectLayout(const ui::DialogTemplate& t, const std::vector<Row>& rows) {
     if (r.cy >= 0) {
       EXPECT_EQ(item.cy, r.cy);
     }
-    const DWORD mask = r.cls == ControlClass::Button ? BS_TYPEMASK : r.cls == ControlClass::Static ? SS_TYPEMASK : 0x000F;
+    const DWORD mask = r.cls == ControlClass::Button   ? BS_TYPEMASK
+                       : r.cls == ControlClass::Static ? SS_TYPEMASK
+                                                       : 0x000F;
     EXPECT_EQ(item.style & mask, r.type);
     // Every button, list and box is a tab stop; no button is the default button.
     EXPECT_EQ((item.style & WS_TABSTOP) != 0, r.cls != ControlClass::Static);

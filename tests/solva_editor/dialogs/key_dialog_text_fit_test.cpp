@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/ui/dialogs/dialog_font.h"
 #include "platform/ui/controls/font.h"
+#include "platform/ui/dialogs/dialog_font.h"
 #include "solva_editor/dialogs/cell_time_dlg.h"
 #include "solva_editor/dialogs/key_event_cell_ext.h"
 #include "solva_editor/dialogs/key_event_dlg.h"

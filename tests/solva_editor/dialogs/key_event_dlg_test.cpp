@@ -52,10 +52,8 @@ TEST_P(KeyEventDlgSetUp, ListsShowTheCodeByItsClass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, KeyEventDlgSetUp,
-    ::testing::Values(SetUpCase{0xFFFF, "None", "None", "None"},
-                      SetUpCase{0x0203, "None", "None", "Macro #3"},
-                      SetUpCase{0x0200, "None", "None", "Macro #0"},
-                      SetUpCase{0x02AF, "None", "None", "Macro #175"},
+    ::testing::Values(SetUpCase{0xFFFF, "None", "None", "None"}, SetUpCase{0x0203, "None", "None", "Macro #3"},
+                      SetUpCase{0x0200, "None", "None", "Macro #0"}, SetUpCase{0x02AF, "None", "None", "Macro #175"},
                       SetUpCase{0x02B0, "None", "None", nullptr},  // past the last macro: nothing
                       SetUpCase{0xE004, "L-CTRL", "Keyboard a and A", "None"},
                       SetUpCase{0xE7FF, "R-GUI", "FN1", "None"},
@@ -63,12 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SetUpCase{0x0004, "None", "Keyboard a and A", "None"},
                       SetUpCase{0x009E, "None", "Keyboard Return", "None"},
                       SetUpCase{0x00A5, "None", "None", "None"},  // a plain code without a row
-                      SetUpCase{0x0000, "None", "None", "None"},
-                      SetUpCase{0x0405, "None", "DAC0 dimm up", "None"},
-                      SetUpCase{0x0100, "None", "Play", "None"},
-                      SetUpCase{0x011F, "None", "Find", "None"},
+                      SetUpCase{0x0000, "None", "None", "None"}, SetUpCase{0x0405, "None", "DAC0 dimm up", "None"},
+                      SetUpCase{0x0100, "None", "Play", "None"}, SetUpCase{0x011F, "None", "Find", "None"},
                       SetUpCase{0x0317, "None", "Mouse Button 8", "None"},
-                      SetUpCase{0x0409, "None", "None", "None"},  // a class code without a row
+                      SetUpCase{0x0409, "None", "None", "None"},                      // a class code without a row
                       SetUpCase{0x0599, "None", "Keyboard Alternate Erase", "None"},  // no modifier byte
                       SetUpCase{0xE8FF, "None", "FN1", "None"}));
 
@@ -84,8 +80,8 @@ TEST(KeyEventDlg, ListsHoldTheVocabularyModifiersAndMacros) {
     EXPECT_EQ(key->itemText(239), QStringLiteral("FN1"));
     EXPECT_EQ(key->itemText(240), QStringLiteral("Play"));
     EXPECT_EQ(key->itemText(332), QStringLiteral("PWM2 toggle (Rev. 101B)"));
-    const QStringList modifiers = {"None",  "L-CTRL", "L-Shift", "L-ALT", "L-GUI",
-                                   "R-CTRL", "R-Shift", "R-ALT", "R-GUI"};
+    const QStringList modifiers = {"None",   "L-CTRL",  "L-Shift", "L-ALT", "L-GUI",
+                                   "R-CTRL", "R-Shift", "R-ALT",   "R-GUI"};
     ASSERT_EQ(modifier->count(), modifiers.size());
     for (int i = 0; i < modifiers.size(); ++i) EXPECT_EQ(modifier->itemText(i), modifiers[i]);
     ASSERT_EQ(macro->count(), 177);
@@ -140,17 +136,14 @@ TEST_P(KeyEventDlgOk, GivesTheComposedCode) {
 // 239 "FN1", 240 "Play", 293 "DAC0 dimm up"; modifier items: 1 L-CTRL ... 6 R-Shift.
 INSTANTIATE_TEST_SUITE_P(
     Choices, KeyEventDlgOk,
-    ::testing::Values(OkCase{0xFFFF, -1, -1, -1, 0xFFFF, ""},
-                      OkCase{0x0203, -1, -1, -1, 0x0203, "kept"},
+    ::testing::Values(OkCase{0xFFFF, -1, -1, -1, 0xFFFF, ""}, OkCase{0x0203, -1, -1, -1, 0x0203, "kept"},
                       OkCase{0x0203, -1, 2, -1, 0x0203, "kept"},  // the macro wins over the key list
                       OkCase{0x0203, 1, 2, 0, 0xE005, "B"},       // macro back to "None": key and modifier count
-                      OkCase{0xE004, -1, -1, -1, 0xE004, "A"},
-                      OkCase{0x0405, -1, -1, -1, 0x0405, "DAC0\nOff"},
+                      OkCase{0xE004, -1, -1, -1, 0xE004, "A"}, OkCase{0x0405, -1, -1, -1, 0x0405, "DAC0\nOff"},
                       OkCase{0x0405, 1, -1, -1, 0x0405, "DAC0\nOff"},  // no modifier on an LED code
                       OkCase{0xFFFF, 6, 240, -1, 0x0100, "Play"},
                       OkCase{0xFFFF, 1, 0, -1, 0xFFFF, ""},  // "None" with a modifier
-                      OkCase{0xFFFF, 8, 239, -1, 0xE7FF, "FN1"},
-                      OkCase{0xFFFF, -1, -1, 176, 0x02AF, "kept"},
+                      OkCase{0xFFFF, 8, 239, -1, 0xE7FF, "FN1"}, OkCase{0xFFFF, -1, -1, 176, 0x02AF, "kept"},
                       OkCase{0x02B0, -1, -1, -1, 0xFFFF, ""},  // no macro selected: the key list counts
                       OkCase{0x0599, -1, -1, -1, 0x0099, "AltErase"}));
 
@@ -300,9 +293,8 @@ TEST(KeyEventDlg, DownThenSpaceOnOkChoosesSpace) {
 TEST(KeyEventDlg, SpaceInAFreshDialogChoosesSpaceAndPressesOk) {
   CKeyEventDlg dialog;
   dialog.m_wInitCode = 0xE004;  // "L-CTRL" shown
-  const int result = edtest::RunModal<CKeyEventDlg>(dialog, [](CKeyEventDlg& d) {
-    edtest::TapPcKey(FocusOf(d), edtest::kSpace);
-  });
+  const int result =
+      edtest::RunModal<CKeyEventDlg>(dialog, [](CKeyEventDlg& d) { edtest::TapPcKey(FocusOf(d), edtest::kSpace); });
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(dialog.m_wKeyCode, 0xE02C);
   EXPECT_EQ(dialog.m_strLabel, QStringLiteral("Space"));
@@ -311,9 +303,8 @@ TEST(KeyEventDlg, SpaceInAFreshDialogChoosesSpaceAndPressesOk) {
 TEST(KeyEventDlg, SpaceWithAMacroChosenKeepsTheMacro) {
   CKeyEventDlg dialog;
   dialog.m_wInitCode = 0x0207;
-  const int result = edtest::RunModal<CKeyEventDlg>(dialog, [](CKeyEventDlg& d) {
-    edtest::TapPcKey(FocusOf(d), edtest::kSpace);
-  });
+  const int result =
+      edtest::RunModal<CKeyEventDlg>(dialog, [](CKeyEventDlg& d) { edtest::TapPcKey(FocusOf(d), edtest::kSpace); });
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(dialog.m_wKeyCode, 0x0207);
 }

@@ -41,12 +41,10 @@ TEST_P(SimpleDlgSetUp, ShowsTheSlotByte) {
 
 INSTANTIATE_TEST_SUITE_P(Bytes, SimpleDlgSetUp,
                          ::testing::Values(SimpleSetUp{0x0000, "None"},  // a cleared slot
-                                           SimpleSetUp{0x00FF, "FN1"},
-                                           SimpleSetUp{0xFFFF, "None"},
+                                           SimpleSetUp{0x00FF, "FN1"}, SimpleSetUp{0xFFFF, "None"},
                                            SimpleSetUp{0x0004, "Keyboard a and A"},
                                            SimpleSetUp{0x0008, "Keyboard e and E"},
-                                           SimpleSetUp{0x00E8, "Locking LeftControl"},
-                                           SimpleSetUp{0x00A5, "None"},
+                                           SimpleSetUp{0x00E8, "Locking LeftControl"}, SimpleSetUp{0x00A5, "None"},
                                            SimpleSetUp{0x0104, "Keyboard a and A"}));  // only the low byte
 
 TEST(SimpleDlg, ListsTheSingleByteRowsAndStartsOnTheList) {
@@ -155,7 +153,8 @@ TEST(CellExtDlg, TemplateBoxesInBitOrderAndNoCloseBox) {
   const ui::DialogTemplate t = KeyEventCellExtTemplate();
   EXPECT_FALSE(t.style & WS_SYSMENU);
   for (int k = 0; k < 8; ++k) {
-    const auto it = std::find_if(t.items.begin(), t.items.end(), [k](const ui::DialogItem& i) { return i.id == kFirstBox + k; });
+    const auto it =
+        std::find_if(t.items.begin(), t.items.end(), [k](const ui::DialogItem& i) { return i.id == kFirstBox + k; });
     ASSERT_NE(it, t.items.end());
     EXPECT_EQ(it->text, QString::fromLatin1(kBoxTexts[k]));
   }
@@ -190,8 +189,7 @@ TEST_P(CellExtDlgOk, GivesMaskUsageAndLabel) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, CellExtDlgOk,
                          ::testing::Values(CellExtOk{0x00, 0, 0x00, 0x00, ""},  // "None": the empty pair
-                                           CellExtOk{0x81, 1, 0x81, 0x04, "A"},
-                                           CellExtOk{0x03, 0, 0x03, 0x00, ""},
+                                           CellExtOk{0x81, 1, 0x81, 0x04, "A"}, CellExtOk{0x03, 0, 0x03, 0x00, ""},
                                            CellExtOk{0x00, 239, 0x00, 0xFF, "FN1"},
                                            CellExtOk{0x20, 215, 0x20, 0xE7, "R-Win"}));
 

@@ -286,7 +286,8 @@ TEST_F(MacroDlg, CloseTurnsEveryErasedRecordIntoZeros) {
   Record(101)[5] = 0x04;  // still erased: its mode byte says so
   const int result = Run([](CMacroDlg& d) { Click(d, kClose); });
   EXPECT_EQ(result, IDCLOSE);
-  for (int n : {0, 1, 101, 175}) EXPECT_TRUE(std::all_of(Record(n), Record(n) + 32, [](std::uint8_t b) { return b == 0; })) << n;
+  for (int n : {0, 1, 101, 175})
+    EXPECT_TRUE(std::all_of(Record(n), Record(n) + 32, [](std::uint8_t b) { return b == 0; })) << n;
   EXPECT_TRUE(std::all_of(kept + 1, kept + 32, [](std::uint8_t b) { return b == 0x07; }));
   EXPECT_EQ(kept[0], 2);
 }

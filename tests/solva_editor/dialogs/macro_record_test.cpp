@@ -52,7 +52,8 @@ TEST(MacroRecord, ClearAndConvertErased) {
   std::uint8_t* kept = MacroRecordAt(image, 3);
   kept[0] = MACRO_TYPING;
   ConvertErasedMacros(image);
-  EXPECT_TRUE(std::all_of(MacroRecordAt(image, 0), MacroRecordAt(image, 0) + 32, [](std::uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(MacroRecordAt(image, 0), MacroRecordAt(image, 0) + 32, [](std::uint8_t b) { return b == 0; }));
   EXPECT_TRUE(std::all_of(kept + 1, kept + 32, [](std::uint8_t b) { return b == 0xFF; }));
   EXPECT_TRUE(std::all_of(image.begin(), image.begin() + 0x900, [](std::uint8_t b) { return b == 0xFF; }));
   EXPECT_TRUE(std::all_of(image.begin() + 0x900 + 176 * 32, image.end(), [](std::uint8_t b) { return b == 0xFF; }));

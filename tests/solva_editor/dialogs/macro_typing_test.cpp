@@ -158,7 +158,7 @@ TEST_F(MacroTyping, EnterEscAndTabAreTypedAndDoNotActOnTheDialog) {
 
 TEST_F(MacroTyping, ExtendedAndSystemKeysGoByTheirScanCodes) {
   Run([&](CMacroDlg& d) {
-    Type(d, {Qt::Key_Control, 97, "", ""});                     // right Ctrl, extended
+    Type(d, {Qt::Key_Control, 97, "", ""});                      // right Ctrl, extended
     Type(d, {Qt::Key_Enter, 96, "\r", "", Qt::KeypadModifier});  // keypad Enter, extended
     Type(d, edtest::kRightAlt);                                  // WM_SYSKEYUP
     Type(d, {Qt::Key_Down, 108, "", ""});

@@ -53,9 +53,9 @@ class CommandLineRefusal : public ::testing::Test {
 TEST_F(CommandLineRefusal, AFifoGivesItsBoxAndEndsTheStartWithStatusOne) {
   const QString fifo = dir.filePath(QStringLiteral("project.solva"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  const std::optional<int> status = StartAndConfirm(
-      fifo, "The project file could not be opened:\n" + fifo.toStdString() +
-                "\nNot a regular file (a folder, FIFO or device)");
+  const std::optional<int> status =
+      StartAndConfirm(fifo, "The project file could not be opened:\n" + fifo.toStdString() +
+                                "\nNot a regular file (a folder, FIFO or device)");
   ASSERT_TRUE(status.has_value()) << "the editor did not end";
   ASSERT_TRUE(WIFEXITED(*status));
   EXPECT_EQ(WEXITSTATUS(*status), 1);

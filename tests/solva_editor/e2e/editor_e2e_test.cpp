@@ -92,10 +92,13 @@ class EditorEndToEnd : public ::testing::Test {
   void Confirm(const std::string& text) {
     ASSERT_TRUE(Find("label", text)) << "no box saying: " << text;
     Click("push button", "OK");
-    ASSERT_TRUE(PollUntil([&] {
-      std::string why;
-      return !editor->Find("label", text, &why, 0);
-    }, kWaitMs)) << "the box stayed: " << text;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+          std::string why;
+          return !editor->Find("label", text, &why, 0);
+        },
+        kWaitMs))
+        << "the box stayed: " << text;
   }
 
   // Saves the project under name in the test's folder through "Save project"
@@ -108,10 +111,13 @@ class EditorEndToEnd : public ::testing::Test {
     // The editor writes the file once the dialog has ended.
     const QByteArray expected = edtest::FileOf(lines);
     QByteArray bytes;
-    EXPECT_TRUE(PollUntil([&] {
-      bytes = edtest::ContentOf(project);
-      return bytes == expected;
-    }, kWaitMs)) << "the file holds " << bytes.size() << " bytes";
+    EXPECT_TRUE(PollUntil(
+        [&] {
+          bytes = edtest::ContentOf(project);
+          return bytes == expected;
+        },
+        kWaitMs))
+        << "the file holds " << bytes.size() << " bytes";
   }
 
   QTemporaryDir dir;
@@ -128,9 +134,10 @@ TEST_F(EditorEndToEnd, WriteDataProgramsTheChipWithTheFieldsAndPages) {
   Click("page tab", "PIN");
   Type("New PIN:", "0102030405060708");
   Click("page tab", "Custom data");
-  Type("Here user specific data (16 BYTE) can be stored on the Brisko.\n"
-       "This data can only be changed if the Mirelle has been deleted.",
-       "00112233445566778899AABBCCDDEEFF");
+  Type(
+      "Here user specific data (16 BYTE) can be stored on the Brisko.\n"
+      "This data can only be changed if the Mirelle has been deleted.",
+      "00112233445566778899AABBCCDDEEFF");
 
   Click("push button", "Write data");
   Confirm("All existing data on the chip will be overwritten. Do you want to continue?");
@@ -140,10 +147,13 @@ TEST_F(EditorEndToEnd, WriteDataProgramsTheChipWithTheFieldsAndPages) {
   // last box.
   chipsim::State state;
   std::string error;
-  ASSERT_TRUE(PollUntil([&] {
-    return chipsim::loadStateFile(StatePath(), state, error) && state.chips.size() == 1 &&
-           state.chips[0].eraseCounter == 1 && !state.received.empty();
-  }, kWaitMs)) << error;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        return chipsim::loadStateFile(StatePath(), state, error) && state.chips.size() == 1 &&
+               state.chips[0].eraseCounter == 1 && !state.received.empty();
+      },
+      kWaitMs))
+      << error;
 
   // Erase with the PIN typed in, every block of the image (all FF after
   // start), custom data, options, pointing device with the default PIN the
@@ -152,10 +162,13 @@ TEST_F(EditorEndToEnd, WriteDataProgramsTheChipWithTheFieldsAndPages) {
   std::vector<Report> expected;
   expected.push_back({3, 0, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, {}});
   for (int block = 0; block < kBlocks; ++block)
-    expected.push_back({2, static_cast<std::uint8_t>(block), kDefaultPin,
-                        std::vector<std::uint8_t>(kBlockBytes, 0xFF)});
-  expected.push_back({5, 0, kDefaultPin, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA,
-                                           0xBB, 0xCC, 0xDD, 0xEE, 0xFF}});
+    expected.push_back(
+        {2, static_cast<std::uint8_t>(block), kDefaultPin, std::vector<std::uint8_t>(kBlockBytes, 0xFF)});
+  expected.push_back(
+      {5,
+       0,
+       kDefaultPin,
+       {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}});
   const std::size_t options = expected.size();
   expected.push_back({8, 0, kDefaultPin, {}});
   expected.push_back({10, 0, kDefaultPin, {}});
@@ -182,8 +195,8 @@ TEST_F(EditorEndToEnd, WriteDataProgramsTheChipWithTheFieldsAndPages) {
   const chipsim::Chip& chip = state.chips[0];
   EXPECT_EQ(chip.pin, (std::array<std::uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(chip.debounce, 2);
-  EXPECT_EQ(chip.customData, (std::array<std::uint8_t, 16>{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88,
-                                                            0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}));
+  EXPECT_EQ(chip.customData, (std::array<std::uint8_t, 16>{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99,
+                                                           0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}));
   const auto& optionsReport = state.received[options].report;
   EXPECT_TRUE(std::equal(chip.options.begin(), chip.options.end(), optionsReport.begin() + 13));
   const auto& mouseReport = state.received[options + 1].report;
@@ -228,11 +241,14 @@ TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   // label "X:0" and beside the row label "Y:0".
   // A key of a new configuration has no caption.
   std::vector<std::vector<AtspiElement>> found;
-  ASSERT_TRUE(PollUntil([&] {
-    found.assign(3, {});
-    FindShowing(editor->Application(), {{"label", "X:0"}, {"label", "Y:0"}, {"push button", ""}}, &found);
-    return !found[0].empty() && !found[1].empty();
-  }, kWaitMs)) << "no key grid on show";
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        found.assign(3, {});
+        FindShowing(editor->Application(), {{"label", "X:0"}, {"label", "Y:0"}, {"push button", ""}}, &found);
+        return !found[0].empty() && !found[1].empty();
+      },
+      kWaitMs))
+      << "no key grid on show";
   int columnX = 0, ignored = 0, rowY = 0;
   ASSERT_TRUE(MiddleOf(found[0].front(), &columnX, &ignored));
   ASSERT_TRUE(MiddleOf(found[1].front(), &ignored, &rowY));
@@ -240,8 +256,8 @@ TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   AtspiElement key;
   for (const AtspiElement& candidate : keys) {
     int left = 0, top = 0, width = 0, height = 0;
-    if (candidate.Extents(&left, &top, &width, &height) && left <= columnX && columnX < left + width &&
-        top <= rowY && rowY < top + height)
+    if (candidate.Extents(&left, &top, &width, &height) && left <= columnX && columnX < left + width && top <= rowY &&
+        rowY < top + height)
       key = candidate;
   }
   ASSERT_TRUE(key) << "no key button at X:0, Y:0 among " << keys.size();
@@ -255,18 +271,24 @@ TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   testsupport::XvfbSession& x = testsupport::AtspiEnvironment::Get()->X();
   x.Press(kEvdevDown);
   x.Release(kEvdevDown);
-  EXPECT_TRUE(PollUntil([&] {
-    std::string why;
-    return static_cast<bool>(editor->Find("combo box", "Keyboard DownArrow", &why, 0)) ||
-           static_cast<bool>(editor->Find("list item", "Keyboard DownArrow", &why, 0));
-  }, kWaitMs)) << "Down picked no row";
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        std::string why;
+        return static_cast<bool>(editor->Find("combo box", "Keyboard DownArrow", &why, 0)) ||
+               static_cast<bool>(editor->Find("list item", "Keyboard DownArrow", &why, 0));
+      },
+      kWaitMs))
+      << "Down picked no row";
   EXPECT_TRUE(ok.HasState("focused")) << "Down moved the focus off OK";
   x.Press(kEvdevSpace);
   x.Release(kEvdevSpace);
-  ASSERT_TRUE(PollUntil([&] {
-    std::string why;
-    return !editor->Find("dialog", "Select key settings", &why, 0);
-  }, kWaitMs)) << "Space did not end the dialog";
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        std::string why;
+        return !editor->Find("dialog", "Select key settings", &why, 0);
+      },
+      kWaitMs))
+      << "Space did not end the dialog";
 
   // Line 7 holds key row Y 0 of the Default layer, four digits per key from
   // X 0, each code low byte first: Space (0x002C) reads "2c00".

@@ -29,7 +29,9 @@ chip::ConfigImage ImageWith(const Layers& l) {
 }
 
 Layers LayersOf(const chip::ConfigImage& image) {
-  auto at = [&](int offset) { return static_cast<std::uint16_t>(image[offset + 2 * kIdx] | image[offset + 2 * kIdx + 1] << 8); };
+  auto at = [&](int offset) {
+    return static_cast<std::uint16_t>(image[offset + 2 * kIdx] | image[offset + 2 * kIdx + 1] << 8);
+  };
   return Layers{at(0x000), at(0x300), at(0x600)};
 }
 
@@ -61,16 +63,13 @@ const DefaultCase kDefaultCases[] = {
     {"FN1 to FN2 moves the copy", 0x00FF, 0x00FE, 0x00FF, kNone, kNone, 0x00FE, FnLayer::Fn2, true, false},
     {"FN1 to None clears the copy", 0x00FF, kNone, 0x00FF, kNone, kNone, kNone, std::nullopt, true, false},
     {"A to None leaves both", 0x0004, kNone, 0x0005, 0x0006, 0x0005, 0x0006, std::nullopt, false, false},
-    {"A to L-CTRL with FN1 copies into FN1", 0x0004, 0xE0FF, kNone, kNone, 0xE0FF, kNone, FnLayer::Fn1, false,
-     false},
+    {"A to L-CTRL with FN1 copies into FN1", 0x0004, 0xE0FF, kNone, kNone, 0xE0FF, kNone, FnLayer::Fn1, false, false},
     {"L-CTRL with FN1 to A clears the FN1 copy", 0xE0FF, 0x0004, 0xE0FF, kNone, kNone, kNone, std::nullopt, true,
      false},
     {"FN2 to FN1 clears the FN2 copy", 0x00FE, 0x00FF, kNone, 0x00FE, 0x00FF, kNone, FnLayer::Fn1, false, true},
     {"Sticky FN2 to B clears the FN2 copy", 0x00FA, 0x0005, kNone, 0x00FA, kNone, kNone, std::nullopt, false, true},
-    {"FN1 to A keeps the user's own FN1 key", 0x00FF, 0x0004, 0x0007, kNone, 0x0007, kNone, std::nullopt, false,
-     false},
-    {"FN2 to A keeps the user's own FN2 key", 0x00FE, 0x0004, kNone, 0x0008, kNone, 0x0008, std::nullopt, false,
-     false},
+    {"FN1 to A keeps the user's own FN1 key", 0x00FF, 0x0004, 0x0007, kNone, 0x0007, kNone, std::nullopt, false, false},
+    {"FN2 to A keeps the user's own FN2 key", 0x00FE, 0x0004, kNone, 0x0008, kNone, 0x0008, std::nullopt, false, false},
     {"FN1 to FN2 keeps a user's FN1 key and overwrites FN2", 0x00FF, 0x00FE, 0x0009, 0x000A, 0x0009, 0x00FE,
      FnLayer::Fn2, false, false},
     {"FN1 chosen again clears nothing", 0x00FF, 0x00FF, 0x00FF, kNone, 0x00FF, kNone, FnLayer::Fn1, false, false},
@@ -112,8 +111,7 @@ const FnCase kFnCases[] = {
     {"FN2 page: FN2 to A clears the Default copy", FnLayer::Fn2, 0x00FE, 0x0004, 0x00FE, kNone,
      DefaultLayerChange::Cleared},
     {"FN1 page: A to FN2 copies nothing", FnLayer::Fn1, 0x0004, 0x00FE, 0x0004, 0x0004, DefaultLayerChange::None},
-    {"FN1 page: A to FN1 copies into Default", FnLayer::Fn1, 0x0004, 0x00FF, kNone, 0x00FF,
-     DefaultLayerChange::Copied},
+    {"FN1 page: A to FN1 copies into Default", FnLayer::Fn1, 0x0004, 0x00FF, kNone, 0x00FF, DefaultLayerChange::Copied},
     {"FN1 page: FN1 to None clears the Default copy", FnLayer::Fn1, 0x00FF, kNone, 0x00FF, kNone,
      DefaultLayerChange::Cleared},
     {"FN1 page: L-CTRL with FN1 to A clears the Default copy", FnLayer::Fn1, 0xE0FF, 0x0004, 0xE0FF, kNone,

@@ -144,7 +144,7 @@ TEST_F(KeyClickTest, FnPageCopiesItsFnCodeIntoTheDefaultLayerAndTellsTheView) {
   EXPECT_EQ(Entry(kDefaultLayer, kKey), kFn1);
   EXPECT_EQ(view.received, (std::vector<KeyInfo>{{KEYINFO_MIRROR, 0}}));
   EXPECT_EQ(Caption(defaultPage), QStringLiteral("FN1"));  // relabelled by the view before the click ended
-  EXPECT_EQ(Entry(kFn1Layer, kKey), kNone);               // the other FN layer is never changed
+  EXPECT_EQ(Entry(kFn1Layer, kKey), kNone);                // the other FN layer is never changed
 }
 
 TEST_F(KeyClickTest, FnPageReplacingItsFnCodeClearsTheDefaultCopy) {

@@ -44,12 +44,12 @@ const StepCase kSteps[] = {
     {SB_TOP, 0, 500, 1000, std::nullopt},
     {SB_BOTTOM, 0, 500, 1000, std::nullopt},
     {SB_ENDSCROLL, 0, 500, 1000, std::nullopt},
-    {SB_LINEDOWN, 0, 0, 119, 5},   // 119 / 20 = 5
-    {SB_LINEDOWN, 0, 0, 99, 5},    // 99 / 20 = 4: at least 5
+    {SB_LINEDOWN, 0, 0, 119, 5},  // 119 / 20 = 5
+    {SB_LINEDOWN, 0, 0, 99, 5},   // 99 / 20 = 4: at least 5
     {SB_LINEDOWN, 0, 0, 140, 7},
-    {SB_PAGEDOWN, 0, 0, 59, 5},    // 59 / 10 = 5
-    {SB_PAGEDOWN, 0, 0, 49, 5},    // 49 / 10 = 4: at least 5
-    {SB_PAGEDOWN, 0, 0, 3, 3},     // never beyond the extent
+    {SB_PAGEDOWN, 0, 0, 59, 5},  // 59 / 10 = 5
+    {SB_PAGEDOWN, 0, 0, 49, 5},  // 49 / 10 = 4: at least 5
+    {SB_PAGEDOWN, 0, 0, 3, 3},   // never beyond the extent
     {SB_LINEDOWN, 0, 0, 0, std::nullopt},
     {SB_LINEDOWN, 0, 0, -200, std::nullopt},  // the client is larger than the grid
     {SB_LINEUP, 0, 0, -200, std::nullopt},
@@ -78,9 +78,7 @@ class KeyPageScrollTest : public keypagetest::KeyPagesTest {
     Place(483 + kBar, 630 + kBar);
   }
 
-  void Place(int width, int height) {
-    defaultPage.SetWindowPos(&CWnd::wndTop, 2, 24, width, height, SWP_SHOWWINDOW);
-  }
+  void Place(int width, int height) { defaultPage.SetWindowPos(&CWnd::wndTop, 2, 24, width, height, SWP_SHOWWINDOW); }
   void VScroll(UINT code, int pos = 0) { defaultPage.SendMessage(WM_VSCROLL, MAKEWPARAM(code, pos)); }
   void HScroll(UINT code, int pos = 0) { defaultPage.SendMessage(WM_HSCROLL, MAKEWPARAM(code, pos)); }
   QPoint KeyAt(int idx) { return defaultPage.m_keys[idx].GetWidget()->pos(); }
@@ -183,7 +181,7 @@ TEST_F(KeyPageScrollTest, PageGrowingWhileScrolledComesBackWithItsKeys) {
   EXPECT_EQ(Info(SB_VERT).nPos, 630);
   EXPECT_EQ(Info(SB_HORZ).nPos, 180);
   EXPECT_EQ(BottomLabel(15).bottom() + 1, 1000);  // no blank band below the grid
-  EXPECT_EQ(KeyAt(15).x() + 60, 900);              // nor right of it
+  EXPECT_EQ(KeyAt(15).x() + 60, 900);             // nor right of it
   EXPECT_EQ(KeyAt(0), QPoint(45 - 180, 45 - 630));
 
   Place(1200, 1800);  // larger than the grid: back at the top left, nothing to scroll

@@ -58,16 +58,18 @@ TYPED_TEST(PageKeys, EnterAndEscInAFieldDoNothing) {
   ASSERT_NE(field, nullptr);
   field->setFocus(Qt::OtherFocusReason);
   if (!qobject_cast<QComboBox*>(field)) uitest::TypeText(field, QStringLiteral("1"));
-  const QString before = field->property("text").isValid() ? h.Text(Focus<TypeParam>::first)
-                                                           : pagetest::SelectedText(*static_cast<CComboBox*>(
-                                                                 h.page.GetDlgItem(Focus<TypeParam>::first)));
+  const QString before =
+      field->property("text").isValid()
+          ? h.Text(Focus<TypeParam>::first)
+          : pagetest::SelectedText(*static_cast<CComboBox*>(h.page.GetDlgItem(Focus<TypeParam>::first)));
   uitest::TapKey(field, Qt::Key_Return, pagetest::kEvdevEnter, Qt::NoModifier, QStringLiteral("\r"));
   uitest::TapKey(field, Qt::Key_Escape, pagetest::kEvdevEsc, Qt::NoModifier, QString(QChar(27)));
   EXPECT_TRUE(h.page.IsWindowVisible());
   EXPECT_EQ(h.host.GetWidget()->focusWidget(), field);
-  const QString after = field->property("text").isValid() ? h.Text(Focus<TypeParam>::first)
-                                                          : pagetest::SelectedText(*static_cast<CComboBox*>(
-                                                                h.page.GetDlgItem(Focus<TypeParam>::first)));
+  const QString after =
+      field->property("text").isValid()
+          ? h.Text(Focus<TypeParam>::first)
+          : pagetest::SelectedText(*static_cast<CComboBox*>(h.page.GetDlgItem(Focus<TypeParam>::first)));
   EXPECT_EQ(after, before);
   EXPECT_TRUE(h.host.commands.empty());
   EXPECT_EQ(h.host.okCount, 0);

@@ -9,9 +9,8 @@
 
 namespace {
 
-const QStringList kItems{"Constant on", "Num Lock",    "Caps Lock",   "Scroll Lock",
-                         "Compose",     "Kana",        "FN1",         "FN2",
-                         "Locking + X", "Sticky + X",  "Off, LED not used"};
+const QStringList kItems{"Constant on", "Num Lock", "Caps Lock",   "Scroll Lock", "Compose",          "Kana",
+                         "FN1",         "FN2",      "Locking + X", "Sticky + X",  "Off, LED not used"};
 constexpr int kOff = 10;
 
 // Control ids of row k: its list, and its boxes Ctrl, Shift, Alt, GUI.
@@ -136,7 +135,7 @@ TEST_F(LedPage, SettingAValueTicksButNeverUnticks) {
 }
 
 TEST_F(LedPage, ChoosingAnItemUntickesAndEnablesOnlyForLockingAndSticky) {
-  h.page.SetLedValue(0, 0x21);  // "Locking + X" with Ctrl
+  h.page.SetLedValue(0, 0x21);                         // "Locking + X" with Ctrl
   ASSERT_TRUE(pagetest::ChooseWithMouse(List(0), 1));  // "Num Lock"
   EXPECT_EQ(Ticks(0), 0);
   EXPECT_TRUE(AllEnabled(0, false));

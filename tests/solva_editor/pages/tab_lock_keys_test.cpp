@@ -44,8 +44,8 @@ TEST_F(LockKeysPage, NibblesBothWays) {
     int fn2;
   };
   const Case cases[] = {
-      {0x52, 2, 5},   {0x03, 3, 0},   {0x21, 1, 2},  {0x00, 0, 0},  {0x55, 5, 5},
-      {0x06, -1, 0},  {0x3F, -1, 3},  {0xF0, 0, -1}, {0x7A, -1, -1}, {0xFF, -1, -1}, {0x9C, -1, -1},
+      {0x52, 2, 5},  {0x03, 3, 0},  {0x21, 1, 2},   {0x00, 0, 0},   {0x55, 5, 5},   {0x06, -1, 0},
+      {0x3F, -1, 3}, {0xF0, 0, -1}, {0x7A, -1, -1}, {0xFF, -1, -1}, {0x9C, -1, -1},
   };
   for (const Case& c : cases) {
     h.page.SetLockKeys(c.value);

@@ -202,8 +202,8 @@ TEST_F(MousePage, TheEndByteIsNotRead) {
 }
 
 TEST_F(MousePage, FieldsKeepTheirLowEightBits) {
-  const std::vector<std::pair<QString, BYTE>> cases{
-      {"300", 0x2C}, {"256", 0x00}, {"999", 0xE7}, {"", 0x00}, {"0", 0x00}, {"1234", 0xD2}, {"12ab", 12}};
+  const std::vector<std::pair<QString, BYTE>> cases{{"300", 0x2C}, {"256", 0x00},  {"999", 0xE7}, {"", 0x00},
+                                                    {"0", 0x00},   {"1234", 0xD2}, {"12ab", 12}};
   for (const auto& [text, byte] : cases) {
     h.page.m_editAxisMin.SetWindowText(text);
     h.page.m_editTable[7].SetWindowText(text);
@@ -232,8 +232,8 @@ TEST_F(MousePage, LoadDefaultsButton) {
   EXPECT_EQ(h.Text(kDeadZoneZ), QStringLiteral("10"));
   for (int id = 1006; id <= 1013; ++id) EXPECT_FALSE(Ticked(id)) << id;
   for (int id = 1023; id <= 1026; ++id) EXPECT_FALSE(Ticked(id)) << id;
-  EXPECT_EQ(Store(), (Block{0xFF, 0x00, 0x3C, 0xB9, 0x1E, 0x0A, 0x00, 0x03, 0x05, 0x08, 0x0A, 0x0D, 0x0F, 0x12,
-                            0x14, 0xFF}));
+  EXPECT_EQ(Store(),
+            (Block{0xFF, 0x00, 0x3C, 0xB9, 0x1E, 0x0A, 0x00, 0x03, 0x05, 0x08, 0x0A, 0x0D, 0x0F, 0x12, 0x14, 0xFF}));
   EXPECT_TRUE(h.page.IsWindowVisible());
 }
 

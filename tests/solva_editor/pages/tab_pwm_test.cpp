@@ -28,8 +28,8 @@ TEST_F(PwmPage, ControlsTextsAndStartState) {
   QStringList labels;
   for (QObject* child : h.page.GetWidget()->children())
     if (auto* label = qobject_cast<QLabel*>(child)) labels << label->text();
-  QStringList expected{"The DimLED function configures the two DAC and three PWM outputs for control via keys",
-                       "Init", "Step", "Flags"};
+  QStringList expected{"The DimLED function configures the two DAC and three PWM outputs for control via keys", "Init",
+                       "Step", "Flags"};
   for (const char* row : kRows) expected << QString::fromLatin1(row);
   EXPECT_EQ(labels, expected);
   for (int r = 0; r < 5; ++r) {
@@ -75,8 +75,8 @@ TEST_F(PwmPage, TheBlockFollowsTheFieldsInInitStepFlagsOrder) {
   h.page.GetDlgItem(FieldId(0, 0))->SetWindowText(QStringLiteral("300"));
   h.page.GetDlgItem(FieldId(4, 2))->SetWindowText(QString());
   h.page.GetDimLedValues(block.data());
-  const std::array<BYTE, 15> expected{0x2C, 110, 120, 130, 140,   // Init of DAC 0 ... PWM 2
-                                      101,  111, 121, 131, 141,   // Step
+  const std::array<BYTE, 15> expected{0x2C, 110, 120, 130, 140,    // Init of DAC 0 ... PWM 2
+                                      101,  111, 121, 131, 141,    // Step
                                       102,  112, 122, 132, 0x00};  // Flags
   EXPECT_EQ(block, expected);
   // The fields read as the callers read them.

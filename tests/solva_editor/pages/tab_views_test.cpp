@@ -24,13 +24,13 @@ TEST(TabViews, EachTabHasItsTextAndItsTypedPage) {
     const char* text;
     CDialog* page;
   } expected[] = {
-    // clang-format off
+      // clang-format off
       {"Default", views.m_pTabDefault.get()},   {"FN1", views.m_pTabFn1.get()},
       {"FN2", views.m_pTabFn2.get()},           {"Mouse", views.m_pTabMouse.get()},
       {"Custom data", views.m_pTabCustomData.get()}, {"Lock Keys", views.m_pTabLockKeys.get()},
       {"PIN", views.m_pTabPin.get()},           {"Backlight", views.m_pTabPwm.get()},
       {"LED outputs", views.m_pTabLed.get()},
-    // clang-format on
+      // clang-format on
   };
   static_assert(std::size(expected) == CTabViews::kPageCount);
   for (int i = 0; i < CTabViews::kPageCount; ++i) {

@@ -30,9 +30,13 @@ inline QByteArray FileOf(const std::vector<QString>& lines, const QString& lineE
 
 // The 256 lines of a configuration right after New.
 inline std::vector<QString> NewProjectLines() {
-  std::vector<QString> lines = {QStringLiteral("3A5C7E91B2D4068A"), QString(32, u'F'), QStringLiteral("00"),
-                                QStringLiteral("ff003cb91e0a000305080a0d0f1214ff"), QString(32, u'0'),
-                                QString(16, u'f'), QStringLiteral("00")};
+  std::vector<QString> lines = {QStringLiteral("3A5C7E91B2D4068A"),
+                                QString(32, u'F'),
+                                QStringLiteral("00"),
+                                QStringLiteral("ff003cb91e0a000305080a0d0f1214ff"),
+                                QString(32, u'0'),
+                                QString(16, u'f'),
+                                QStringLiteral("00")};
   for (int n = 0; n < 248; ++n) lines.push_back(QString(64, u'f'));
   lines.push_back(QStringLiteral("02"));
   return lines;
@@ -52,8 +56,8 @@ inline std::vector<QString> StartUpProjectLines() {
 inline const QString kEditedPinText = QStringLiteral("00112233AABBccdd");
 inline const QString kEditedCustomText = QStringLiteral("0123456789abcdef0123456789ABCDEF");
 inline constexpr std::array<std::uint8_t, 8> kEditedPinBytes = {0x00, 0x11, 0x22, 0x33, 0xAA, 0xBB, 0xCC, 0xDD};
-inline constexpr std::array<std::uint8_t, 16> kEditedCustomBytes = {
-    0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+inline constexpr std::array<std::uint8_t, 16> kEditedCustomBytes = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF,
+                                                                    0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
 
 // A file's bytes ("<missing>" when it cannot be read), and a file written whole.
 inline QByteArray ContentOf(const QString& path) {

@@ -97,8 +97,7 @@ TEST(ProjectReader, LineSplitting) {
   // one still counts; an odd last byte makes no character.
   EXPECT_EQ(ProjectDataLines(Utf16Le(QStringLiteral("a\nb\n"))), (std::vector<QString>{"a", "b"}));
   EXPECT_EQ(ProjectDataLines(Utf16Le(QStringLiteral("a\n\nb"))), (std::vector<QString>{"a", "", "b"}));
-  EXPECT_EQ(ProjectDataLines(Utf16Le(QStringLiteral("a\rb\r")) + QByteArray(1, 'x')),
-            (std::vector<QString>{"a\rb\r"}));
+  EXPECT_EQ(ProjectDataLines(Utf16Le(QStringLiteral("a\rb\r")) + QByteArray(1, 'x')), (std::vector<QString>{"a\rb\r"}));
   EXPECT_TRUE(ProjectDataLines(Utf16Le(QString(QChar(0xFEFF)))).empty());
 }
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -23,9 +23,9 @@ TEST(HexStringToBytes, TwoDigitsPerByteWithinTheCapacity) {
       {"", 8, {}},
       {"0a", 8, {0x0A}},
       {"A0ff", 8, {0xA0, 0xFF}},
-      {"123", 8, {0x12, 0x03}},          // a last single digit is a byte of its own
-      {"12 34", 8, {}},                  // a blank: nothing at all
-      {"12\r", 8, {}},                   // a carriage return: nothing at all
+      {"123", 8, {0x12, 0x03}},  // a last single digit is a byte of its own
+      {"12 34", 8, {}},          // a blank: nothing at all
+      {"12\r", 8, {}},           // a carriage return: nothing at all
       {"1g", 8, {}},
       {"0102030405", 3, {0x01, 0x02, 0x03}},  // never beyond the capacity
       {"ab", 0, {}},
@@ -67,11 +67,35 @@ std::int32_t StrtolClamped(const QString& text, int base) {
 
 TEST(TextToNumber, ReadsAsStrtolDoesClampedTo32Bits) {
   const char* const texts[] = {
-      "",         "   ",         "0",           "42",           "  \t\n\v\f\r17x", "+5",
-      "-5",       "- 5",         "+-5",         "0x1F",         "0X1f",             "0x",
-      "0xg",      "-0x10",       "ff",          "FFz",          "12 34",            "7fffffff",
-      "80000000", "-80000000",   "-80000001",   "123456789abc", "2147483647",       "2147483648",
-      "-2147483648", "-2147483649", "99999999999999999999", "0009", "x12",
+      "",
+      "   ",
+      "0",
+      "42",
+      "  \t\n\v\f\r17x",
+      "+5",
+      "-5",
+      "- 5",
+      "+-5",
+      "0x1F",
+      "0X1f",
+      "0x",
+      "0xg",
+      "-0x10",
+      "ff",
+      "FFz",
+      "12 34",
+      "7fffffff",
+      "80000000",
+      "-80000000",
+      "-80000001",
+      "123456789abc",
+      "2147483647",
+      "2147483648",
+      "-2147483648",
+      "-2147483649",
+      "99999999999999999999",
+      "0009",
+      "x12",
   };
   for (const char* text : texts)
     for (int base : {10, 16})

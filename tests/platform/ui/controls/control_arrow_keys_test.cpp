@@ -99,10 +99,9 @@ struct GroupStep {
 // controls.
 TEST_F(ControlArrowKeysTest, DialogManagerMovesTheFocusWithinTheGroup) {
   const GroupStep steps[] = {
-      {kFirst, kDown, kSecond}, {kFirst, kRight, kSecond}, {kSecond, kDown, kBox},
-      {kBox, kDown, kFirst},    {kBox, kRight, kFirst},    {kFirst, kUp, kBox},
-      {kFirst, kLeft, kBox},    {kSecond, kUp, kFirst},    {kThird, kDown, kFourth},
-      {kFourth, kDown, kThird}, {kThird, kUp, kFourth},
+      {kFirst, kDown, kSecond}, {kFirst, kRight, kSecond}, {kSecond, kDown, kBox}, {kBox, kDown, kFirst},
+      {kBox, kRight, kFirst},   {kFirst, kUp, kBox},       {kFirst, kLeft, kBox},  {kSecond, kUp, kFirst},
+      {kThird, kDown, kFourth}, {kFourth, kDown, kThird},  {kThird, kUp, kFourth},
   };
   for (const GroupStep& step : steps) {
     Item(step.from)->setFocus();

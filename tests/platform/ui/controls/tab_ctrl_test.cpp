@@ -24,9 +24,8 @@ class TabHost : public CWnd {
       EXPECT_EQ(header->hwndFrom, tab->m_hWnd);
       *result = veto ? TRUE : FALSE;
     });
-    MapNotify(TCN_SELCHANGE, kTabId, [this](NMHDR*, LRESULT*) {
-      log.push_back("change " + std::to_string(tab->GetCurSel()));
-    });
+    MapNotify(TCN_SELCHANGE, kTabId,
+              [this](NMHDR*, LRESULT*) { log.push_back("change " + std::to_string(tab->GetCurSel())); });
   }
   CTabCtrl* tab = nullptr;
   bool veto = false;
@@ -129,8 +128,8 @@ TEST_F(TabCtrlTest, ClickChoosesTheTabAndAsksFirst) {
   ASSERT_EQ(tabs.downs.size(), 1u);
   CRect r;
   tabs.GetItemRect(2, &r);
-  EXPECT_EQ(tabs.downs[0], (SwitchingTabs::Down{0, 2, static_cast<UINT>(MK_LBUTTON), (r.left + r.right) / 2,
-                                                 (r.top + r.bottom) / 2}));
+  EXPECT_EQ(tabs.downs[0],
+            (SwitchingTabs::Down{0, 2, static_cast<UINT>(MK_LBUTTON), (r.left + r.right) / 2, (r.top + r.bottom) / 2}));
 
   ClickTab(2);  // the tab already shown: nothing asked, nothing changed
   EXPECT_EQ(host.log.size(), 2u);

@@ -46,7 +46,7 @@ TEST(DialogFont, TextFitsItsControlOrNot) {
   const QString line = QStringLiteral("Press a key or select from list to set the value for the X/Y position");
   EXPECT_TRUE(ui::TextFitsControl(ui::LeftText(0xFFFF, line, 7, 7, 210, 8), font));
   EXPECT_FALSE(ui::TextFitsControl(ui::LeftText(0xFFFF, line, 7, 7, 150, 8), font));  // two lines in one
-  EXPECT_TRUE(ui::TextFitsControl(ui::LeftText(0xFFFF, line, 7, 7, 150, 16), font));   // wrapped, two lines
+  EXPECT_TRUE(ui::TextFitsControl(ui::LeftText(0xFFFF, line, 7, 7, 150, 16), font));  // wrapped, two lines
 
   EXPECT_TRUE(ui::TextFitsControl(ui::AutoCheckBox(1006, QStringLiteral("L CTRL"), 50, 35, 38, 10), font));
   // Beside the indicator 20 dialog units leave no room for six characters.

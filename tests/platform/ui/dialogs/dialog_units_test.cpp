@@ -5,9 +5,9 @@
 namespace {
 
 TEST(DialogUnits, RoundToNearest) {
-  EXPECT_EQ(ui::MulDiv(14, 13, 8), 23);   // 22.75
-  EXPECT_EQ(ui::MulDiv(127, 13, 8), 206); // 206.375
-  EXPECT_EQ(ui::MulDiv(4, 13, 8), 7);     // 6.5, half away from zero
+  EXPECT_EQ(ui::MulDiv(14, 13, 8), 23);    // 22.75
+  EXPECT_EQ(ui::MulDiv(127, 13, 8), 206);  // 206.375
+  EXPECT_EQ(ui::MulDiv(4, 13, 8), 7);      // 6.5, half away from zero
   EXPECT_EQ(ui::MulDiv(-4, 13, 8), -7);
   EXPECT_EQ(ui::MulDiv(5, 3, 0), -1);
 }

@@ -4,9 +4,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/docview/string_table.h"
 #include "platform/ui/docview/win_app.h"
+#include "platform/ui/win32/afx_ids.h"
 
 namespace {
 

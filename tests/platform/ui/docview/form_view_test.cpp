@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include "platform/ui/controls/edit.h"
 #include "platform/ui/dialogs/dialog_units.h"
 #include "platform/ui/dialogs/dynamic_layout_internal.h"
-#include "platform/ui/controls/edit.h"
 #include "platform/ui/docview/form_view.h"
 #include "platform/ui/docview/form_view_scroll_internal.h"
 #include "platform/ui/win32/scroll_bars.h"
@@ -227,8 +227,8 @@ TEST_F(FormViewTest, SizingBackGivesTheSameLayout) {
   // Growing while scrolled keeps the position inside the new, shorter range.
   ViewSize(form.cx - 30, form.cy - 20);
   EXPECT_EQ(view->GetScrollPos(SB_VERT), form.cy - Client().height());
-  EXPECT_EQ(Geometry(kPlain), TemplateRect(33, 7, 133, 14).translated(-view->GetScrollPos(SB_HORZ),
-                                                                       -view->GetScrollPos(SB_VERT)));
+  EXPECT_EQ(Geometry(kPlain),
+            TemplateRect(33, 7, 133, 14).translated(-view->GetScrollPos(SB_HORZ), -view->GetScrollPos(SB_VERT)));
 
   ViewSize(form.cx + 101, form.cy + 61);
   EXPECT_FALSE(HasBar(SB_HORZ));

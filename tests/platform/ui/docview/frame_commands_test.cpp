@@ -41,9 +41,9 @@ class FrameCommandsTest : public FrameTest {
 };
 
 TEST_F(FrameCommandsTest, CommandGoesToTheViewThenTheFrameThenTheApplication) {
-  Command(Frame(), kCmdNew);  // the view, the frame and the application all map it
+  Command(Frame(), kCmdNew);        // the view, the frame and the application all map it
   Command(Frame(), kCmdFrameOnly);  // the frame and the application
-  Command(Frame(), ID_APP_ABOUT);  // the application only
+  Command(Frame(), ID_APP_ABOUT);   // the application only
   Command(Frame(), kCmdUnhandled);  // nobody
   EXPECT_EQ(Log(), (Events{"view new", "frame only", "app about"}));
 }

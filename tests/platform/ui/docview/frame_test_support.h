@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/win32/afx_ids.h"
 #include "platform/ui/docview/doc_template.h"
 #include "platform/ui/docview/document.h"
 #include "platform/ui/docview/frame_wnd.h"
 #include "platform/ui/docview/menu_resource.h"
-#include "platform/ui/window/message_pump.h"
 #include "platform/ui/docview/status_bar.h"
 #include "platform/ui/docview/string_table.h"
 #include "platform/ui/docview/tool_bar.h"
 #include "platform/ui/docview/view.h"
 #include "platform/ui/docview/win_app.h"
+#include "platform/ui/win32/afx_ids.h"
+#include "platform/ui/window/message_pump.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace frametest {
@@ -59,20 +59,20 @@ inline void RegisterResources() {
   QImage images(3 * 16, 16, QImage::Format_ARGB32);
   for (int i = 0; i < 3; ++i)
     for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) images.setPixelColor(i * 16 + x, y, QColor::fromRgb(i == 0 ? 255 : 0, i == 1 ? 255 : 0, i == 2 ? 255 : 0));
+      for (int x = 0; x < 16; ++x)
+        images.setPixelColor(i * 16 + x, y, QColor::fromRgb(i == 0 ? 255 : 0, i == 1 ? 255 : 0, i == 2 ? 255 : 0));
   ui::RegisterToolBar(kResource, ui::ToolBarResource{16, {kCmdNew, kCmdOpen, ID_SEPARATOR, kCmdFrameOnly}, images});
-  ui::RegisterMenu(kResource, ui::MenuResource{{
-                                  ui::Popup(QStringLiteral("&File"),
-                                            {ui::Item(kMenuNew, QStringLiteral("&New\tStrg+N")),
-                                             ui::Item(kCmdOpen, QStringLiteral("&Open...\tStrg+O")),
-                                             ui::Separator(), ui::Item(kMenuExit, QStringLiteral("&Exit"))}),
-                                  ui::Popup(QStringLiteral("Functions"),
-                                            {ui::Item(kCmdNew, QStringLiteral("New")),
-                                             ui::Item(kCmdFrameOnly, QStringLiteral("Frame")),
-                                             ui::Item(kCmdUnhandled, QStringLiteral("Nobody"))}),
-                                  ui::Popup(QStringLiteral("&Help"),
-                                            {ui::Item(ID_APP_ABOUT, QStringLiteral("&Info about..."))}),
-                              }});
+  ui::RegisterMenu(
+      kResource,
+      ui::MenuResource{{
+          ui::Popup(QStringLiteral("&File"), {ui::Item(kMenuNew, QStringLiteral("&New\tStrg+N")),
+                                              ui::Item(kCmdOpen, QStringLiteral("&Open...\tStrg+O")), ui::Separator(),
+                                              ui::Item(kMenuExit, QStringLiteral("&Exit"))}),
+          ui::Popup(QStringLiteral("Functions"),
+                    {ui::Item(kCmdNew, QStringLiteral("New")), ui::Item(kCmdFrameOnly, QStringLiteral("Frame")),
+                     ui::Item(kCmdUnhandled, QStringLiteral("Nobody"))}),
+          ui::Popup(QStringLiteral("&Help"), {ui::Item(ID_APP_ABOUT, QStringLiteral("&Info about..."))}),
+      }});
 }
 
 class TestDoc : public CDocument {
@@ -154,14 +154,14 @@ class TestFrame : public CFrameWndEx {
     if (CFrameWndEx::OnCreate(cs) == -1) return -1;
     Log().push_back("frame bars");
     if (withBars) {
-      if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
-                                 WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
-                                     CBRS_SIZE_DYNAMIC,
-                                 CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) ||
+      if (!m_wndToolBar.CreateEx(
+              this, TBSTYLE_FLAT,
+              WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
+              CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) ||
           !m_wndToolBar.LoadToolBar(kResource))
         return -1;
       if (!m_wndStatusBar.Create(this)) return -1;
-      static const UINT indicators[] = {ID_SEPARATOR,     103, 101, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+      static const UINT indicators[] = {ID_SEPARATOR,      103, 101, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
                                         ID_INDICATOR_SCRL, 102};
       m_wndStatusBar.SetIndicators(indicators, 7);
     }

@@ -16,8 +16,8 @@ const ui::HeldKeys::ServerQuery kServerUp = [] { return std::optional<bool>(fals
 TEST(HeldKeys, FirstPressIsNewLaterPressesRepeat) {
   ui::HeldKeys keys;
   EXPECT_FALSE(keys.Press(kKeyA, false));
-  EXPECT_TRUE(keys.Press(kKeyA, false));  // press after press: auto-repeat without releases
-  EXPECT_FALSE(keys.Press(kKeyB, false)); // another key is new
+  EXPECT_TRUE(keys.Press(kKeyA, false));   // press after press: auto-repeat without releases
+  EXPECT_FALSE(keys.Press(kKeyB, false));  // another key is new
   EXPECT_TRUE(keys.Release(kKeyA, false, kServerUnknown));
   EXPECT_FALSE(keys.Press(kKeyA, false));
 }

@@ -59,7 +59,7 @@ TEST(CharCodes, AsTheKeyboardTranslationGivesThem) {
       {Qt::Key_A, Qt::NoModifier, u"a", {'a'}},
       {Qt::Key_A, Qt::ShiftModifier, u"A", {'A'}},
       {Qt::Key_C, Qt::ControlModifier, u"\x03", {3}},
-      {Qt::Key_V, Qt::ControlModifier, u"", {22}},   // whatever text the platform gives
+      {Qt::Key_V, Qt::ControlModifier, u"", {22}},  // whatever text the platform gives
       {Qt::Key_X, Qt::ControlModifier, u"x", {24}},
       {Qt::Key_A, Qt::ControlModifier, u"", {1}},
       {Qt::Key_BracketLeft, Qt::ControlModifier, u"", {27}},
@@ -71,7 +71,7 @@ TEST(CharCodes, AsTheKeyboardTranslationGivesThem) {
       {Qt::Key_Escape, Qt::NoModifier, u"\x1b", {27}},
       {Qt::Key_Agrave, Qt::NoModifier, u"\u00e0", {224}},
       {Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, u"@", {'@'}},  // AltGr
-      {Qt::Key_A, Qt::AltModifier, u"a", {}},                             // a system character
+      {Qt::Key_A, Qt::AltModifier, u"a", {}},                            // a system character
       {Qt::Key_1, Qt::ControlModifier, u"1", {}},
       {Qt::Key_Left, Qt::NoModifier, u"", {}},
       {Qt::Key_Delete, Qt::NoModifier, u"\x7f", {}},

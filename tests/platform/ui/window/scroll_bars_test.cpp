@@ -210,8 +210,8 @@ TEST_F(ScrollBarsTest, ArrowAndPageClicksAskTheWindowAndTheBarWaits) {
   EXPECT_EQ(bar->value(), 100);
 
   const std::vector<ScrollMessage> expected{
-      {WM_VSCROLL, SB_LINEUP, 0, 0},   {WM_VSCROLL, SB_ENDSCROLL, 0, 0}, {WM_VSCROLL, SB_LINEDOWN, 0, 0},
-      {WM_VSCROLL, SB_ENDSCROLL, 0, 0}, {WM_VSCROLL, SB_PAGEDOWN, 0, 0}, {WM_VSCROLL, SB_ENDSCROLL, 0, 100},
+      {WM_VSCROLL, SB_LINEUP, 0, 0},    {WM_VSCROLL, SB_ENDSCROLL, 0, 0}, {WM_VSCROLL, SB_LINEDOWN, 0, 0},
+      {WM_VSCROLL, SB_ENDSCROLL, 0, 0}, {WM_VSCROLL, SB_PAGEDOWN, 0, 0},  {WM_VSCROLL, SB_ENDSCROLL, 0, 100},
   };
   EXPECT_EQ(wnd.scrolls, expected);
 }

@@ -21,8 +21,8 @@ struct Message {
 class RecordingWnd : public CWnd {
  public:
   RecordingWnd() {
-    for (UINT m : {WM_SIZE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP,
-                   WM_MBUTTONDOWN}) {
+    for (UINT m :
+         {WM_SIZE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDOWN}) {
       MapMessage(m, [this, m](WPARAM w, LPARAM l) {
         log.push_back({m, w, GET_X_LPARAM(l), GET_Y_LPARAM(l)});
         return Default();

@@ -47,8 +47,7 @@ TEST(WindowLifetime, WindowDestroyedFromItsOwnHandlerGoesAfterTheHandlerReturns)
   const HWND handle = wnd->m_hWnd;
   QPointer<QWidget> widget = wnd->GetWidget();
   EXPECT_EQ(SendMessage(handle, WM_SELF_DESTROY, 0, 0), 5);
-  EXPECT_EQ(SelfClosingWnd::seen,
-            (std::vector<std::string>{"destroy", "handle gone", "widget there", "object there"}));
+  EXPECT_EQ(SelfClosingWnd::seen, (std::vector<std::string>{"destroy", "handle gone", "widget there", "object there"}));
   // The handler has returned: the object went, the widget follows when Qt is done.
   EXPECT_EQ(SelfClosingWnd::alive, 0);
   EXPECT_EQ(child.m_hWnd, nullptr);  // children go with their parent

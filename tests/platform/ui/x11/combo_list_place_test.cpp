@@ -84,7 +84,8 @@ TEST_F(ComboListPlaceTest, OpensBelowItsFieldWithThirtyItemsAndABar) {
   ASSERT_TRUE(Open(kList));
   const QRect field = Field(kList);
   const QRect popup = Popup(kList)->geometry();
-  EXPECT_FALSE(popup.intersects(field)) << "list at y " << popup.y() << ", field " << field.y() << "-" << field.bottom();
+  EXPECT_FALSE(popup.intersects(field)) << "list at y " << popup.y() << ", field " << field.y() << "-"
+                                        << field.bottom();
   EXPECT_GE(popup.top(), field.bottom());
   EXPECT_LE(popup.top() - field.bottom(), 3);  // it hangs from the field
   EXPECT_EQ(VisibleRows(kList), 30);
