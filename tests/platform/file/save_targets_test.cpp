@@ -5,12 +5,7 @@
 // save did (saved, or the step and reason of its refusal), the bytes and
 // mode of the file that holds the result, and every name left in the
 // folder, so a temporary file left behind shows.
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +17,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/file/file_size_signal.h"
 #include "platform/file/replaced_file.h"
+#include "save_row_child.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -31,10 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using Step = files::ReplacedFile::Step;
 
-// The unprivileged user the ordinary rows run as when the test runs as root.
-constexpr uid_t kNobody = 65534;
-// The child's exit status when its row cannot be made here.
-constexpr int kCannot = 77;
 const std::string kOld = "old project";
 const std::string kNew = "new project";
 // More than the file-size limit (4 KiB) and the tiny file system (16 KiB) take.
@@ -109,36 +100,18 @@ std::string runRow(const Row& row, bool asOrdinary, const std::string& dir) {
   const std::string resultPath = dir + ".result";
   const pid_t child = ::fork();
   if (child == 0) {
-    if (row.fullFileSystem) {
-      // A mount namespace of the child's own: nothing of it outlives the row.
-      if (::unshare(CLONE_NEWNS) != 0) ::_exit(kCannot);
-      if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(kCannot);
-      if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=16k,mode=0777") != 0) ::_exit(kCannot);
-    }
-    if (asOrdinary && ::geteuid() == 0 &&
-        (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0))
-      ::_exit(kCannot);
-    ::umask(022);
+    solva_test::enterRow(dir.c_str(), row.fullFileSystem, asOrdinary);
     row.make(dir);
     rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
-    if (row.limitFileSize) {
-      files::ignoreFileSizeSignal();
-      rlimit small = saved;
-      small.rlim_cur = 4096;
-      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(kCannot);
-    }
+    if (row.limitFileSize) saved = solva_test::limitFileSize();
     files::ReplacedFile file;
     const bool done = file.open(dir + "/" + row.saveTo) && file.write(*row.bytes) && file.commit();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::ofstream(resultPath) << observe(row, dir, file, done);
     ::_exit(0);
   }
-  int status = -1;
-  if (child > 0) ::waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannot) return "";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child ended with status " + std::to_string(status);
-  return contentOf(resultPath);
+  return solva_test::rowResult(child, resultPath);
 }
 
 const Result kSavedNew{true, Step::None, 0, &kNew, 0644, {kProject}};
