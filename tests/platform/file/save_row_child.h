@@ -25,17 +25,38 @@ inline constexpr int kRowCannotRun = 77;
 // The file-size limit of a limited row; a save of the project is larger.
 inline constexpr rlim_t kRowFileSizeLimit = 4096;
 
+inline bool writeProcFile(const char* path, const std::string& text) {
+  std::ofstream out(path);
+  out << text;
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+// Lets a test that does not run as root mount a file system of its own: in
+// a user namespace of the child's own, where the user is root over what
+// the child mounts and over nothing else. A full file system refuses the
+// same bytes to any user, so the row tells the same truth.
+inline bool enterOwnUserNamespace() {
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  return ::unshare(CLONE_NEWUSER) == 0 && writeProcFile("/proc/self/setgroups", "deny") &&
+         writeProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+         writeProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+}
+
 // In the row's child: mounts a 16 KiB file system on dir when asked (in a
 // mount namespace of the child's own), drops to the unprivileged user when
 // asked and the test runs as root, and sets the umask 022. Ends the child
 // with kRowCannotRun when a step cannot be made.
 inline void enterRow(const char* dir, bool fullFileSystem, bool asOrdinary) {
+  const bool root = ::geteuid() == 0;
   if (fullFileSystem) {
+    if (!root && !enterOwnUserNamespace()) ::_exit(kRowCannotRun);
     if (::unshare(CLONE_NEWNS) != 0) ::_exit(kRowCannotRun);
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(kRowCannotRun);
     if (::mount("tmpfs", dir, "tmpfs", 0, "size=16k,mode=0777") != 0) ::_exit(kRowCannotRun);
   }
-  if (asOrdinary && ::geteuid() == 0 &&
+  if (asOrdinary && root &&
       (::setresgid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) != 0 ||
        ::setresuid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) != 0))
     ::_exit(kRowCannotRun);
