@@ -70,6 +70,9 @@ bool saveStateFile(const std::string& path, const State& state, std::string& err
     case files::ReplacedFile::Step::Examine:
       error = "cannot examine " + path + ": " + reason;
       break;
+    case files::ReplacedFile::Step::NotWritable:
+      error = "cannot write " + path + ": " + reason;
+      break;
     case files::ReplacedFile::Step::Replace:
       error = "cannot replace " + path + ": " + reason;
       break;

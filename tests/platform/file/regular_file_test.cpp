@@ -56,6 +56,27 @@ TEST(RegularFile, WhatIsNotRegularIsRefusedWithoutWaiting) {
   }
 }
 
+std::size_t openDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+TEST(RegularFile, WhatIsRefusedLeavesNoDescriptorOpen) {
+  solva_test::ScratchDir dir;
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder"));
+  const std::size_t before = openDescriptors();
+  for (const std::string& path : {fifo, dir.file("folder"), std::string("/dev/null")}) {
+    for (const int flags : {O_RDONLY, O_RDWR | O_CREAT}) {
+      const files::RegularFile file = files::openRegularFile(path, flags);
+      EXPECT_NE(file.outcome, OpenOutcome::Opened) << path;
+    }
+  }
+  EXPECT_EQ(openDescriptors(), before);
+}
+
 TEST(RegularFile, MissingAndFailed) {
   solva_test::ScratchDir dir;
   const files::RegularFile missing = files::openRegularFile(dir.file("none"), O_RDONLY);

@@ -143,4 +143,85 @@ TEST_F(ReplacedFile, OnAFullFileSystemTheReasonIsNoSpace) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "10 open failed, 11 not ENOSPC on write, 12 old file touched";
 }
 
+// A seam that records the commit's steps and what the files were at the
+// point just before the rename.
+class HeldBeforeRename : public files::ReplaceSeam {
+ public:
+  int closeError = 0;  // the close fails with this, when set
+  std::string steps;
+  unsigned temporaryMode = 0;
+  std::string temporaryContent;
+  std::string targetContent;
+  std::string target;
+
+  HeldBeforeRename() { files::setReplaceSeam(this); }
+  ~HeldBeforeRename() override { files::setReplaceSeam(nullptr); }
+  int close(files::Descriptor& fd) override {
+    steps += "close ";
+    const int error = ReplaceSeam::close(fd);
+    return closeError != 0 ? closeError : error;
+  }
+  void beforeRename(const std::string& temporary) override {
+    steps += "rename ";
+    struct stat info {};
+    if (::stat(temporary.c_str(), &info) == 0) temporaryMode = info.st_mode & 07777;
+    temporaryContent = contentOf(temporary);
+    targetContent = contentOf(target);
+  }
+};
+
+unsigned modeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST_F(ReplacedFile, TheTemporaryFileIsTheOwnersAloneUntilItTakesTheTargetsBits) {
+  for (const unsigned mode : {0600u, 0644u}) {
+    std::ofstream(target_) << "PIN line\nold";
+    ASSERT_EQ(::chmod(target_.c_str(), mode), 0);
+    // Whatever the umask, others never read the copy while it is written.
+    const mode_t savedMask = ::umask(0);
+    HeldBeforeRename seam;
+    seam.target = target_;
+    files::ReplacedFile file;
+    const bool opened = file.open(target_);
+    ::umask(savedMask);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(modeOf(file.temporary()), 0600u);
+    ASSERT_TRUE(file.write("PIN line\nnew") && file.commit());
+    EXPECT_EQ(seam.temporaryMode, mode);
+    EXPECT_EQ(modeOf(target_), mode);
+    EXPECT_EQ(filesIn(scratch_.path()), 1u);
+  }
+}
+
+TEST_F(ReplacedFile, TheRenameComesOnlyAfterTheWriteAndTheClose) {
+  std::ofstream(target_) << "old";
+  HeldBeforeRename seam;
+  seam.target = target_;
+  files::ReplacedFile file;
+  ASSERT_TRUE(file.open(target_));
+  ASSERT_TRUE(file.write("new and whole"));
+  ASSERT_TRUE(file.commit());
+  EXPECT_EQ(seam.steps, "close rename ");
+  EXPECT_EQ(seam.temporaryContent, "new and whole");
+  EXPECT_EQ(seam.targetContent, "old");
+  EXPECT_EQ(contentOf(target_), "new and whole");
+}
+
+TEST_F(ReplacedFile, AFailedCloseLeavesTheOldFileWithItsReason) {
+  std::ofstream(target_) << "old";
+  HeldBeforeRename seam;
+  seam.closeError = EIO;
+  files::ReplacedFile file;
+  ASSERT_TRUE(file.open(target_));
+  ASSERT_TRUE(file.write("new"));
+  EXPECT_FALSE(file.commit());
+  EXPECT_EQ(seam.steps, "close ");
+  EXPECT_EQ(file.failedStep(), files::ReplacedFile::Step::Write);
+  EXPECT_EQ(file.error(), EIO);
+  EXPECT_EQ(contentOf(target_), "old");
+  EXPECT_EQ(filesIn(scratch_.path()), 1u);
+}
+
 }  // namespace

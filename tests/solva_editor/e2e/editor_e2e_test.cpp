@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +59,7 @@ class EditorEndToEnd : public ::testing::Test {
     REQUIRE_ATSPI_ENVIRONMENT();
     ASSERT_TRUE(dir.isValid());
     std::string why;
-    editor = AtspiApp::Launch({SOLVA_EDITOR_PATH},
+    editor = AtspiApp::Launch(CommandLine(),
                               {{"SOLVA_HID_SIM", StatePath()},
                                {"XDG_CONFIG_HOME", dir.path().toStdString()},
                                {"HOME", dir.path().toStdString()}},
@@ -66,6 +68,8 @@ class EditorEndToEnd : public ::testing::Test {
     ASSERT_TRUE(editor->WaitForApplication("solva_editor", &why, kWaitMs)) << why;
   }
 
+  // The command that starts the editor.
+  virtual std::vector<std::string> CommandLine() const { return {SOLVA_EDITOR_PATH}; }
   std::string StatePath() const { return dir.filePath(QStringLiteral("chip.state")).toStdString(); }
 
   AtspiElement Find(const std::string& role, const std::string& name) {
@@ -295,6 +299,40 @@ TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   std::vector<QString> lines = edtest::StartUpProjectLines();
   lines[7] = QStringLiteral("2c00") + QString(60, u'f');
   SaveProjectAndExpect(QStringLiteral("space.solva"), lines);
+  EXPECT_TRUE(editor->Running());
+}
+
+// The built editor under a file-size limit of 4 KiB, as from a shell's
+// ulimit -f: the project (some 32 KiB) cannot be saved, and the save fails
+// with its box instead of ending the editor.
+class EditorUnderFileSizeLimit : public EditorEndToEnd {
+ protected:
+  std::vector<std::string> CommandLine() const override { return {"prlimit", "--fsize=4096", "--", SOLVA_EDITOR_PATH}; }
+};
+
+TEST_F(EditorUnderFileSizeLimit, ASaveTooLargeShowsItsBoxAndTheEditorLivesOn) {
+  const QString project = dir.filePath(QStringLiteral("project.solva"));
+  ASSERT_TRUE(edtest::WriteFile(project, "old project"));
+  Click("push button", "Save project");
+  Type("File name:", project.toStdString());
+  Click("push button", "Save");
+  const std::string box = "The project file could not be saved; an existing file was left as it was:\n" +
+                          project.toStdString() + "\n" + std::strerror(EFBIG);
+  // The box comes, or the editor ends: whichever is first.
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        std::string why;
+        return !editor->Running() || static_cast<bool>(editor->Find("label", box, &why, 0));
+      },
+      kWaitMs));
+  ASSERT_TRUE(editor->Running()) << "the editor ended during the save";
+  Confirm(box);
+  EXPECT_EQ(edtest::ContentOf(project), QByteArray("old project"));
+  const QStringList left = QDir(dir.path()).entryList({QStringLiteral("project.solva*")}, QDir::Files | QDir::Hidden);
+  EXPECT_EQ(left, QStringList{QStringLiteral("project.solva")});
+  // It answers as before: the save dialog opens again.
+  Click("push button", "Save project");
+  EXPECT_TRUE(Find("push button", "Save"));
   EXPECT_TRUE(editor->Running());
 }
 

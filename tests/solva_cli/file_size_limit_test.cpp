@@ -1,0 +1,75 @@
+// solva_cli under a file-size limit (ulimit -f): a write past the limit
+// fails as on a full disk instead of ending the process, for the log and
+// for the simulated chip's state file alike.
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "cli_run_fixture.h"
+
+namespace {
+
+using cli_test::CliRunTest;
+
+const char* const kPinText = "0123456789abcdef";
+
+class FileSizeLimit : public CliRunTest {
+ protected:
+  // Runs solva_cli with its file-size limit at limit bytes. The child takes
+  // the limit from this process at its start, with SIGXFSZ at its default
+  // action (ending the process), as from a shell's ulimit -f.
+  cli_test::CliRun runLimited(const std::vector<std::string>& arguments, rlim_t limit) {
+    rlimit saved{};
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const pid_t pid = cli_test::startCli(dir_, state_, arguments);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    return cli_test::finishCli(dir_, pid);
+  }
+  std::size_t namesInFolder() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path())) ++count;
+    return count;
+  }
+};
+
+TEST_F(FileSizeLimit, ALogAtTheLimitLosesTheRecordAndTheRunEndsAsItWould) {
+  chipState("chips = 1\n");
+  // The log is as large as the limit allows, the state file far smaller.
+  constexpr rlim_t kLimit = 1 << 20;
+  const std::string log = dir_.file("solva.log");
+  const std::string full(kLimit, 'r');
+  cli_test::writeFile(log, full);
+  const cli_test::CliRun r = runLimited({"-c", "-p", kPinText, "-l", log}, kLimit);
+  EXPECT_TRUE(r.ended);
+  // Logging never changes an exit code: the erase succeeded.
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "solva_cli: cannot write to the log file " + log + ": " + std::strerror(EFBIG) +
+                       "; the record of this run is lost\n");
+  EXPECT_EQ(cli_test::readFile(log), full);
+  EXPECT_EQ(cli_test::readState(state_).chips[0].eraseCounter, 1);
+}
+
+TEST_F(FileSizeLimit, AStateFilePastTheLimitIsLeftAsItWas) {
+  const std::string before = "chips = 1\n";
+  chipState(before);
+  // Room for the file as it is and for the lines on standard error (a file
+  // here as well), not for the state the erase saves: every field of the
+  // chip and the reports it received.
+  const cli_test::CliRun r = runLimited({"-c", "-p", kPinText}, 512);
+  EXPECT_TRUE(r.ended);
+  EXPECT_GE(r.status, 0) << "the process did not end by itself";
+  EXPECT_NE(r.err.find(std::strerror(EFBIG)), std::string::npos) << r.err;
+  EXPECT_EQ(cli_test::readFile(state_), before);
+  // The state file, its lock, and the run's two output files: no temporary file.
+  EXPECT_EQ(namesInFolder(), 4u);
+}
+
+}  // namespace
