@@ -114,6 +114,17 @@ class FirstPlacementTest : public FrameTest {
         << wm->Error();
     ASSERT_TRUE(uitest::WaitUntil([] { return ui::XWindowManagerRuns().value_or(false); }, kXWaitMs))
         << "openbox did not start";
+    // It says so before it manages new windows: it does once it frames one.
+    bool framed = false;
+    for (int attempt = 0; attempt < kXWaitMs / 250 && !framed; ++attempt) {
+      const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+      XMapWindow(display, probe);
+      XSync(display, False);
+      framed = uitest::WaitUntil([&] { return TopAncestor(display, probe) != probe; }, 250);
+      XDestroyWindow(display, probe);
+      XSync(display, False);
+    }
+    ASSERT_TRUE(framed) << "openbox frames no window";
     // Qt learns of the manager from the root window's properties.
     QApplication::processEvents();
   }
