@@ -19,8 +19,6 @@ namespace {
 
 using namespace x11test;
 
-constexpr unsigned kEvdevEnter = 28;
-constexpr unsigned kEvdevTab = 15;
 constexpr int kFirst = 1001;
 constexpr int kSecond = 1002;
 constexpr int kThird = 1003;
