@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs/dialog_font.h"
 #include "platform/ui/dialogs/dialog_position_internal.h"
 #include "platform/ui/dialogs/dialog_units.h"
+#include "platform/ui/dialogs/modal_owner_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 
 namespace {
@@ -124,6 +125,7 @@ void CDialog::InitDialog() {
 int CDialog::DoModal() {
   auto& running = ModalDialogs();
   CWnd* owner = m_pParentWnd ? m_pParentWnd : (running.empty() ? AfxGetMainWnd() : running.back());
+  const HWND ownerHandle = owner ? owner->m_hWnd : nullptr;
   m_bEnded = false;
   m_nModalResult = -1;
   QWidget* parent = m_pParentWnd ? m_pParentWnd->GetWidget() : nullptr;
@@ -133,6 +135,7 @@ int CDialog::DoModal() {
   if (auto* dialog = qobject_cast<QDialog*>(GetWidget()); dialog && !m_bEnded) dialog->exec();
   running.erase(std::remove(running.begin(), running.end(), this), running.end());
   DestroyWindow();
+  if (CWnd* stillThere = CWnd::FromHandle(ownerHandle)) ui::ReactivateOwner(stillThere->GetWidget());
   return m_nModalResult;
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/ui/dialogs/dialog_position_internal.h"
+#include "platform/ui/dialogs/modal_owner_internal.h"
 #include "platform/ui/window/wnd.h"
 
 namespace ui {
@@ -68,11 +69,24 @@ class CentredMessageBox final : public QMessageBox {
   QPointer<QWidget> m_over;
 };
 
+// Gives the focus back to the owner once the box, made after this, is gone.
+class ReactivateAtEnd {
+ public:
+  explicit ReactivateAtEnd(QWidget* owner) : m_owner(owner) {}
+  ~ReactivateAtEnd() { ReactivateOwner(m_owner); }
+  ReactivateAtEnd(const ReactivateAtEnd&) = delete;
+  ReactivateAtEnd& operator=(const ReactivateAtEnd&) = delete;
+
+ private:
+  QPointer<QWidget> m_owner;
+};
+
 class QtPrompt final : public Prompt {
  public:
   int ShowMessageBox(const MessageBoxRequest& request) override {
-    CentredMessageBox box(IconOf(request.type), request.caption, request.text, OwnerWidget(request.owner),
-                          CentringWidget(request.owner));
+    const QPointer<QWidget> owner = OwnerWidget(request.owner);
+    const ReactivateAtEnd reactivate(owner);
+    CentredMessageBox box(IconOf(request.type), request.caption, request.text, owner, CentringWidget(request.owner));
     const std::vector<int> ids = MessageBoxButtonIds(request.type);
     std::vector<std::pair<QPushButton*, int>> buttons;
     for (int id : ids) buttons.emplace_back(box.addButton(ButtonText(id), QMessageBox::AcceptRole), id);
@@ -87,7 +101,9 @@ class QtPrompt final : public Prompt {
   }
 
   std::optional<QString> ChooseFile(const FileDialogRequest& request) override {
-    QFileDialog dialog(OwnerWidget(request.owner));
+    const QPointer<QWidget> owner = OwnerWidget(request.owner);
+    const ReactivateAtEnd reactivate(owner);
+    QFileDialog dialog(owner);
     ConfigureFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();

@@ -111,8 +111,10 @@ void CFormView::ResizeParentToFit(BOOL shrinkOnly) {
     dy = std::min(dy, 0);
   }
   if (dx == 0 && dy == 0) return;
-  const QRect geometry = frameWidget->geometry();
-  frame->MoveWindow(geometry.x(), geometry.y(), geometry.width() + dx, geometry.height() + dy);
+  // The size only: a frame not shown yet keeps the place the window system
+  // gives a new window, one shown stays where it is.
+  frame->SetWindowPos(nullptr, 0, 0, frameWidget->width() + dx, frameWidget->height() + dy,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   frame->RecalcLayout();
 }
 

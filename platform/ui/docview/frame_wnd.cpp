@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/ui/dialogs/dialog_position_internal.h"
 #include "platform/ui/docview/command_actions_internal.h"
 #include "platform/ui/docview/control_bar.h"
 #include "platform/ui/docview/document.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/docview/string_table.h"
 #include "platform/ui/docview/view.h"
 #include "platform/ui/docview/win_app.h"
+#include "platform/ui/keys/x11_display_internal.h"
 #include "platform/ui/window/idle_processing_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 
@@ -42,9 +44,18 @@ class FrameWindow final : public ui::NativeWnd<QWidget> {
     if (QScreen* screen = QGuiApplication::screenAt(geometry().center())) setScreen(screen);
   }
   void setVisible(bool visible) override {
-    if (visible && !testAttribute(Qt::WA_WState_Created)) PickScreen();
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+      // A frame made at the default position that nobody has moved is placed
+      // as a new window is: by the window manager, or, where none runs to do
+      // it, centred on the screen (else X would keep it at the top-left corner).
+      if (placedByWindowSystem && !testAttribute(Qt::WA_Moved) && ui::XWindowManagerRuns() == false)
+        ui::CentreWindow(this, nullptr);
+      PickScreen();
+    }
     NativeWnd<QWidget>::setVisible(visible);
   }
+
+  bool placedByWindowSystem = false;  // made at CW_USEDEFAULT
 
  protected:
   // The close box sends WM_CLOSE; the window goes only when that destroys it.
@@ -136,7 +147,8 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
   const QSize size = DefaultFrameSize();
   const int width = cs.cx == CW_USEDEFAULT ? size.width() : cs.cx;
   const int height = cs.cy == CW_USEDEFAULT ? size.height() : cs.cy;
-  if (cs.x == CW_USEDEFAULT || cs.y == CW_USEDEFAULT)
+  window->placedByWindowSystem = cs.x == CW_USEDEFAULT || cs.y == CW_USEDEFAULT;
+  if (window->placedByWindowSystem)
     window->resize(width, height);
   else
     window->setGeometry(cs.x, cs.y, width, height);

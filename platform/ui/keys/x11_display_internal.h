@@ -15,4 +15,8 @@ Display* ApplicationXDisplay();
 // Whether the server has the key with this X keycode down right now.
 std::optional<bool> XKeyIsDown(unsigned keycode);
 
+// Whether a window manager runs on the server: one that says so on the root
+// window (its check window names itself, so a manager gone leaves no trace).
+std::optional<bool> XWindowManagerRuns();
+
 }  // namespace ui

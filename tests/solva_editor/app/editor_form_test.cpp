@@ -119,15 +119,13 @@ TEST_F(EditorFormStart, KeyPositionTexts) {
   EXPECT_EQ(KeyPositionText(16), QStringLiteral("Y: 1 / X: 0 / Key: 16"));
 }
 
-TEST_F(EditorFormStart, ClickedTabShowsItsPageWithTheFocus) {
+// A click shows the tab's page and ends with the focus on the tab control.
+TEST_F(EditorFormStart, ClickedTabShowsItsPageAndTheTabControlHasTheFocus) {
   ClickTab(3);
   EXPECT_EQ(form.m_tabViews.GetCurSel(), 3);
   EXPECT_EQ(form.m_tabViews.m_nCurrent, 3);
   ExpectShown(3);
-  QWidget* page = form.m_tabViews.Page(3)->GetWidget();
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  EXPECT_TRUE(focus == page || page->isAncestorOf(focus));
+  EXPECT_EQ(QApplication::focusWidget(), form.m_tabViews.GetWidget());
   // The same tab again changes nothing.
   ClickTab(3);
   EXPECT_EQ(form.m_tabViews.m_nCurrent, 3);

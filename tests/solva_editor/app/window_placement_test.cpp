@@ -28,6 +28,15 @@ class WindowPlacement : public edtest::EditorFixture {
   QRect Placement() const { return frame->GetWidget()->geometry(); }
 };
 
+// With nothing saved the frame is only sized to the form, never moved: the
+// window system places it as any new window.
+TEST_F(WindowPlacement, AFirstStartLeavesThePlaceToTheWindowSystem) {
+  EXPECT_FALSE(frame->GetWidget()->testAttribute(Qt::WA_Moved));
+  // Shrunk where it was larger than the form, never grown.
+  EXPECT_LE(view->GetWidget()->width(), view->GetTotalSize().cx);
+  EXPECT_LE(view->GetWidget()->height(), view->GetTotalSize().cy);
+}
+
 TEST_F(WindowPlacement, TheWindowComesBackWhereItWasClosed) {
   const QRect first = Placement();
   // Somewhere else, and of another size, than where it started.

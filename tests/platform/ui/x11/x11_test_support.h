@@ -15,6 +15,8 @@ inline constexpr int kXWaitMs = 3000;
 
 // Linux input-event codes of the keys the tests press.
 inline constexpr unsigned kEvdevEsc = 1;
+inline constexpr unsigned kEvdevTab = 15;
+inline constexpr unsigned kEvdevEnter = 28;
 inline constexpr unsigned kEvdevA = 30;
 inline constexpr unsigned kEvdevLeftAlt = 56;
 inline constexpr unsigned kEvdevF4 = 62;
