@@ -95,6 +95,7 @@ bool ReplacedFile::open(const std::string& path) {
   target_ = resolvedPath(path);
   temporary_.clear();
   struct stat info {};
+  replacing_ = false;
   if (::stat(target_.c_str(), &info) == 0) {
     // Only a regular file is replaced: never a folder, FIFO or device node.
     if (!S_ISREG(info.st_mode)) return fail(Step::NotRegular, 0);
@@ -103,6 +104,9 @@ bool ReplacedFile::open(const std::string& path) {
     const Descriptor writable(::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!writable) return fail(Step::NotWritable, errno);
     mode_ = info.st_mode & 07777;
+    replacing_ = true;
+    owner_ = info.st_uid;
+    group_ = info.st_gid;
   } else if (errno != ENOENT) {
     return fail(Step::Examine, errno);
   } else {
@@ -144,6 +148,12 @@ bool ReplacedFile::write(const char* data, std::size_t size) {
 
 bool ReplacedFile::commit() {
   if (!fd_) return fail(step_ == Step::None ? Step::Write : step_, error_ != 0 ? error_ : EBADF);
+  // The new file belongs to whom the old one did, so a file that root saves
+  // for its user stays that user's. Only root may give a file away; for
+  // anyone else this keeps the group where they are in it, else changes
+  // nothing, which is why its failure does not stop the save. It comes
+  // before the mode, because a change of owner clears set-id bits.
+  if (replacing_) (void)::fchown(fd_.get(), owner_, group_);
   if (::fchmod(fd_.get(), mode_) != 0) return fail(Step::Write, errno);
   // The data on the disk before the name: a crash after the rename finds
   // the new file whole, never an empty one in place of both.

@@ -11,6 +11,8 @@
 // owner may read is never shown to others while it is replaced.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -89,6 +91,9 @@ class ReplacedFile {
   std::string temporary_;
   bool created_ = false;  // the temporary file is ours and not yet renamed
   unsigned mode_ = 0;     // the permission bits the new file gets
+  bool replacing_ = false;  // the target exists: its owner and group are kept
+  uid_t owner_ = 0;
+  gid_t group_ = 0;
   Step step_ = Step::None;
   int error_ = 0;
 };

@@ -225,3 +225,23 @@ TEST_F(ReplacedFile, AFailedCloseLeavesTheOldFileWithItsReason) {
 }
 
 }  // namespace
+
+// Root saving over a user's file leaves it that user's, with its bits: a
+// 0600 file that became root's would shut its user out.
+TEST_F(ReplacedFile, RootKeepsTheOwnerAndGroupOfTheFileItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kUser = 65534;
+  constexpr gid_t kGroup = 65534;
+  std::ofstream(target_) << "old";
+  ASSERT_EQ(::chown(target_.c_str(), kUser, kGroup), 0);
+  ASSERT_EQ(::chmod(target_.c_str(), 0600), 0);
+  files::ReplacedFile file;
+  ASSERT_TRUE(file.open(target_));
+  ASSERT_TRUE(file.write("new") && file.commit());
+  struct stat info {};
+  ASSERT_EQ(::stat(target_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kUser);
+  EXPECT_EQ(info.st_gid, kGroup);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(contentOf(target_), "new");
+}
