@@ -9,6 +9,7 @@ void resetHandles(HidInterfaceList& list) {
   for (auto& record : list.interfaces) {
     record.readHandle = hid::kInvalidHandle;
     record.writeHandle = hid::kInvalidHandle;
+    record.path.clear();
   }
 }
 
@@ -27,6 +28,7 @@ void fillRecord(hid::Platform& platform, const std::string& path, hid::Access ac
                 HidInterface& record) {
   record.writeHandle = platform.open(path, access, hid::OpenFlags::None);
   record.readHandle = platform.open(path, access, hid::OpenFlags::Overlapped);
+  record.path = path;
   record.caps = hid::Caps{};
   platform.getCaps(record.writeHandle, record.caps);
   std::string product;

@@ -1,5 +1,8 @@
 #include "solva_editor/device/device_connection.h"
 
+#include <algorithm>
+#include <string>
+
 #include "chip/device_search.h"
 
 namespace {
@@ -24,8 +27,13 @@ DeviceConnection::DeviceConnection() : m_pair(chip::settings().pairA) {
 DeviceConnection::~DeviceConnection() { chip::close_interfaces(m_device); }
 
 bool DeviceConnection::ChipStillThere() const {
+  const int record = chip::find_interface(m_device, m_device.interfaceName);
+  const std::string& tracked = m_device.interfaces[static_cast<std::size_t>(record)].path;
   chip::HidDevice probe;
   const int chips = Search(m_pair, probe);
+  const bool found = std::any_of(
+      probe.interfaces.begin(), probe.interfaces.end(),
+      [&](const chip::HidInterface& i) { return !tracked.empty() && i.path == tracked; });
   chip::close_interfaces(probe);
-  return chips >= 1;
+  return chips >= 1 && found;
 }

@@ -21,8 +21,10 @@ class DeviceConnection {
   const chip::VendorProductPair& Pair() const { return m_pair; }
   // The records of the search; command functions take copies of it.
   const chip::HidDevice& Device() const { return m_device; }
-  // Whether a chip of the pair that gave the result is still there: a new
-  // search of its own, whose handles it closes again.
+  // Whether the chip this connection found is still there: a new search of
+  // its own, whose handles it closes again, that meets the first chip's
+  // configuration interface at its path. Another chip of the same pair does
+  // not count.
   bool ChipStillThere() const;
 
  private:
