@@ -28,6 +28,9 @@ struct HidInterface {
   // The interface's path as the search met it; empty until a search filled
   // the record. Tells one chip's interface from another's of the same pair.
   std::string path;
+  // Why the interface did not open for reading and writing (an errno
+  // value; it was then opened query-only); 0 when it did.
+  int readWriteError = 0;
   hid::Caps caps;
   hid::Handle readHandle = hid::kInvalidHandle;
   hid::Handle writeHandle = hid::kInvalidHandle;

@@ -7,6 +7,8 @@
 
 namespace {
 
+const DeviceConnection* current = nullptr;
+
 int Search(const chip::VendorProductPair& pair, chip::HidDevice& device) {
   return chip::solva_open_devices(pair.vendorId, pair.productId, device);
 }
@@ -22,9 +24,17 @@ DeviceConnection::DeviceConnection() : m_pair(chip::settings().pairA) {
     m_pair = chip::settings().pairB;
     m_chips = Search(m_pair, m_device);
   }
+  if (m_chips >= 1) m_accessProblem = chip::config_interface_access_problem(m_device);
+  m_previous = current;
+  current = this;
 }
 
-DeviceConnection::~DeviceConnection() { chip::close_interfaces(m_device); }
+DeviceConnection::~DeviceConnection() {
+  current = m_previous;
+  chip::close_interfaces(m_device);
+}
+
+const DeviceConnection* DeviceConnection::Current() { return current; }
 
 bool DeviceConnection::ChipStillThere() const {
   const int record = chip::find_interface(m_device, m_device.interfaceName);

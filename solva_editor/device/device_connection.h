@@ -4,6 +4,8 @@
 // the search (the destructor).
 #pragma once
 
+#include <string>
+
 #include "chip/hid_records.h"
 #include "chip/settings.h"
 
@@ -27,7 +29,16 @@ class DeviceConnection {
   // not count.
   bool ChipStillThere() const;
 
+  // Why the chip found cannot be used for lack of permission (no udev rule):
+  // a sentence naming its configuration interface; empty otherwise.
+  const std::string& AccessProblem() const { return m_accessProblem; }
+  // The connection a device command holds now (the innermost, GUI thread
+  // only); nullptr when none. Its error boxes add its access problem.
+  static const DeviceConnection* Current();
+
  private:
+  std::string m_accessProblem;
+  const DeviceConnection* m_previous = nullptr;
   chip::HidDevice m_device;
   chip::VendorProductPair m_pair;
   int m_chips = 0;
