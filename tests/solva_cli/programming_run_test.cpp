@@ -152,6 +152,19 @@ struct StepFault {
   const char* message;
 };
 
+// The steps of a programming run, by the command code each one sends, and
+// the line a failure there ends with.
+const StepFault kSteps[] = {
+    {"erase", 3, "Error: Can not erase Solvane"},
+    {"blocks", 2, "Error: Fail to write keytables"},
+    {"customData", 5, "Error: Fail to write custom data"},
+    {"options", 8, "Error: Fail to write LED data"},
+    {"mouse", 10, "Error: Fail to write mouse data"},
+    {"newPin", 4, "Error: Fail to write new PIN"},
+    {"lock", 6, "Error: Fail to write LOCK"},
+    {"debounce", 13, "Error: Fail to write debounce"},
+};
+
 class FailingStep : public ProgrammingRun, public testing::WithParamInterface<StepFault> {};
 
 TEST_P(FailingStep, EndsTheRunWithNothingSentAfterIt) {
@@ -169,31 +182,12 @@ TEST_P(FailingStep, EndsTheRunWithNothingSentAfterIt) {
   EXPECT_EQ(cli_test::readFile(log_), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailingStep,
-                         testing::Values(StepFault{"erase", 3, "Error: Can not erase Solvane"},
-                                         StepFault{"blocks", 2, "Error: Fail to write keytables"},
-                                         StepFault{"customData", 5, "Error: Fail to write custom data"},
-                                         StepFault{"options", 8, "Error: Fail to write LED data"},
-                                         StepFault{"mouse", 10, "Error: Fail to write mouse data"},
-                                         StepFault{"newPin", 4, "Error: Fail to write new PIN"},
-                                         StepFault{"lock", 6, "Error: Fail to write LOCK"},
-                                         StepFault{"debounce", 13, "Error: Fail to write debounce"}),
+INSTANTIATE_TEST_SUITE_P(Steps, FailingStep, testing::ValuesIn(kSteps),
                          [](const testing::TestParamInfo<StepFault>& info) { return std::string(info.param.name); });
 
 // Every status a step can be answered with, at every step: 0 lets the run
 // go on to its end and its record; 1 to 4 and a status no command knows
 // each end the run at that step with its line, and nothing after it is sent.
-const StepFault kSteps[] = {
-    {"erase", 3, "Error: Can not erase Solvane"},
-    {"blocks", 2, "Error: Fail to write keytables"},
-    {"customData", 5, "Error: Fail to write custom data"},
-    {"options", 8, "Error: Fail to write LED data"},
-    {"mouse", 10, "Error: Fail to write mouse data"},
-    {"newPin", 4, "Error: Fail to write new PIN"},
-    {"lock", 6, "Error: Fail to write LOCK"},
-    {"debounce", 13, "Error: Fail to write debounce"},
-};
-
 class StepStatus : public ProgrammingRun, public testing::WithParamInterface<std::tuple<StepFault, int>> {};
 
 TEST_P(StepStatus, OnlyStatusZeroLetsTheRunGoOn) {
