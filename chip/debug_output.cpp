@@ -1,19 +1,28 @@
 #include "chip/debug_output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
 #include "platform/file/descriptor.h"
+#include "platform/file/unsignalled_write.h"
 
 namespace chip {
 namespace {
 
 // Where lines go when no capture is installed: nowhere, stderr, or a file
-// opened for appending (one write per line, so lines never interleave).
+// or FIFO opened for appending (one write per line, so lines never
+// interleave).
+//
+// The open never waits: a FIFO that no one reads, a device or anything else
+// that cannot take the lines is refused with one line on stderr, and the
+// program goes on without its debugger output.
 class EnvironmentSink {
  public:
   EnvironmentSink() {
@@ -23,7 +32,14 @@ class EnvironmentSink {
       fd_ = STDERR_FILENO;
       return;
     }
-    file_ = files::Descriptor(::open(target, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+    std::string reason;
+    file_ = open(target, reason);
+    if (!file_) {
+      const std::string line = std::string("solva: debug output ") + target + ": " + reason +
+                               "; its lines are discarded\n";
+      static_cast<void>(::write(STDERR_FILENO, line.data(), line.size()));
+      return;
+    }
     fd_ = file_.get();
   }
 
@@ -32,7 +48,7 @@ class EnvironmentSink {
     const char* data = line.data();
     std::size_t left = line.size();
     while (left > 0) {
-      const ssize_t n = ::write(fd_, data, left);
+      const ssize_t n = files::writeWithoutBrokenPipeSignal(fd_, data, left);
       if (n <= 0) return;
       data += n;
       left -= static_cast<std::size_t>(n);
@@ -40,6 +56,35 @@ class EnvironmentSink {
   }
 
  private:
+  // A regular file (created when missing) or a FIFO that has a reader. A
+  // FIFO's descriptor stays non-blocking, so a reader that stops reading
+  // loses lines rather than stopping the program.
+  static files::Descriptor open(const char* target, std::string& reason) {
+    files::Descriptor fd(
+        ::open(target, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600));
+    if (!fd) {
+      // A FIFO without a reader refuses a non-blocking open with ENXIO.
+      reason = errno == ENXIO ? "no program reads this FIFO" : std::strerror(errno);
+      return {};
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+      reason = std::strerror(errno);
+      return {};
+    }
+    if (S_ISFIFO(info.st_mode)) return fd;
+    if (!S_ISREG(info.st_mode)) {
+      reason = "not a regular file or FIFO";
+      return {};
+    }
+    const int status = ::fcntl(fd.get(), F_GETFL);
+    if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
+      reason = std::strerror(errno);
+      return {};
+    }
+    return fd;
+  }
+
   files::Descriptor file_;  // the file named, closed at exit; stderr is not ours
   int fd_ = -1;
 };

@@ -1,7 +1,9 @@
 // The process-wide debugger-output line sink.
 //
 // Lines are discarded by default. SOLVA_DEBUG_OUTPUT=- sends them to stderr,
-// SOLVA_DEBUG_OUTPUT=FILE appends them to FILE. Tests capture them in-process.
+// SOLVA_DEBUG_OUTPUT=FILE appends them to FILE, a regular file or a FIFO
+// that a program reads; a target that cannot take them is told once on
+// stderr and the lines are discarded. Tests capture them in-process.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "chip/device_search.h"
 
+#include <cerrno>
+
 #include "chip/settings.h"
 
 namespace chip {
@@ -9,24 +11,30 @@ void resetHandles(HidInterfaceList& list) {
   for (auto& record : list.interfaces) {
     record.readHandle = hid::kInvalidHandle;
     record.writeHandle = hid::kInvalidHandle;
+    record.path.clear();
+    record.readWriteError = 0;
   }
 }
 
 // Opens the interface for identification: read-write first, query-only when
-// the system holds the interface for itself.
+// the system holds the interface for itself (`readWriteError` says why).
 hid::Handle openForIdentification(hid::Platform& platform, const std::string& path,
-                                  hid::Access& access) {
+                                  hid::Access& access, int& readWriteError) {
   access = hid::Access::ReadWrite;
+  readWriteError = 0;
   hid::Handle handle = platform.open(path, access, hid::OpenFlags::None);
   if (handle != hid::kInvalidHandle) return handle;
+  readWriteError = platform.lastError();
   access = hid::Access::QueryOnly;
   return platform.open(path, access, hid::OpenFlags::None);
 }
 
 void fillRecord(hid::Platform& platform, const std::string& path, hid::Access access,
-                HidInterface& record) {
+                int readWriteError, HidInterface& record) {
   record.writeHandle = platform.open(path, access, hid::OpenFlags::None);
   record.readHandle = platform.open(path, access, hid::OpenFlags::Overlapped);
+  record.path = path;
+  record.readWriteError = readWriteError;
   record.caps = hid::Caps{};
   platform.getCaps(record.writeHandle, record.caps);
   std::string product;
@@ -42,13 +50,16 @@ int searchInterfaces(std::uint16_t vendorId, std::uint16_t productId, HidInterfa
   int matched = 0;
   for (const std::string& path : platform.listInterfaces()) {
     hid::Access access = hid::Access::ReadWrite;
-    const hid::Handle identification = openForIdentification(platform, path, access);
+    int readWriteError = 0;
+    const hid::Handle identification =
+        openForIdentification(platform, path, access, readWriteError);
     if (identification == hid::kInvalidHandle) continue;
 
     hid::Attributes attributes;
     const bool known = platform.getAttributes(identification, attributes);
     if (known && attributes.vendorId == vendorId && attributes.productId == productId) {
-      if (matched < MAX_INTERFACES) fillRecord(platform, path, access, list.interfaces[matched]);
+      if (matched < MAX_INTERFACES)
+        fillRecord(platform, path, access, readWriteError, list.interfaces[matched]);
       ++matched;
     }
     platform.close(identification);
@@ -82,6 +93,17 @@ int find_interface(const HidInterfaceList& device, std::string name) {
     if (device.interfaces[i].product == name) return i;
   }
   return 0;
+}
+
+std::string config_interface_access_problem(const HidInterfaceList& device) {
+  const HidInterface& record =
+      device.interfaces[static_cast<std::size_t>(find_interface(device, CONFIG_INTERFACE_NAME))];
+  if (record.product != CONFIG_INTERFACE_NAME) return "";
+  if (record.readWriteError != EACCES && record.readWriteError != EPERM) return "";
+  return "the chip's configuration interface " + record.path +
+         " cannot be opened for reading and writing: " +
+         hid::platform().errorText(record.readWriteError) +
+         "; the udev rule in the README (\"Real chips: hidraw and the udev rule\") gives access";
 }
 
 void close_interfaces(HidInterfaceList& device) {

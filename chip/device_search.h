@@ -20,6 +20,12 @@ int solva_open_devices(HidInterfaceList& list);
 // exactly; 0 when none does.
 int find_interface(const HidInterfaceList& device, std::string name);
 
+// Why the first chip's configuration interface is not open for reading and
+// writing when the user lacks the permission (EACCES, EPERM): one sentence
+// naming the node, the system's reason and the udev rule. Empty when the
+// interface opened, is not there, or failed for another reason.
+std::string config_interface_access_problem(const HidInterfaceList& device);
+
 // Closes readHandle, then writeHandle, of each of the 16 records, skipping
 // invalid ones, and marks them invalid.
 void close_interfaces(HidInterfaceList& device);

@@ -25,6 +25,12 @@ inline constexpr const char* CONFIG_INTERFACE_NAME = "ConfigInterface";
 // copies them, destroying one closes nothing.
 struct HidInterface {
   std::string product;
+  // The interface's path as the search met it; empty until a search filled
+  // the record. Tells one chip's interface from another's of the same pair.
+  std::string path;
+  // Why the interface did not open for reading and writing (an errno
+  // value; it was then opened query-only); 0 when it did.
+  int readWriteError = 0;
   hid::Caps caps;
   hid::Handle readHandle = hid::kInvalidHandle;
   hid::Handle writeHandle = hid::kInvalidHandle;

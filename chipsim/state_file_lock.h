@@ -1,18 +1,12 @@
 // The turn of one program at a state file that several programs share.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 
 #include "platform/file/descriptor.h"
 
 namespace chipsim {
-
-// How long a program waits for the lock before it says that it waits, and
-// how often it asks meanwhile.
-inline constexpr std::chrono::milliseconds kLockNoticeDelay{1000};
-inline constexpr std::chrono::milliseconds kLockRetryInterval{10};
 
 // An exclusive lock on a state file, held from the read at the start of a
 // device operation to the write at its end, so that two programs working
@@ -31,7 +25,7 @@ class StateFileLock {
   StateFileLock& operator=(const StateFileLock&) = delete;
 
   // Waits until this program has the lock of the state file at `path`.
-  // When another program still holds it after kLockNoticeDelay, `waiting`
+  // When another program still holds it after files::kLockNoticeDelay, `waiting`
   // is called once and the wait goes on. False, with the reason in `error`,
   // when something other than a regular file is at `path` (then no lock
   // file is created) or the lock file cannot be opened or locked.

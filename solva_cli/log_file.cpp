@@ -1,40 +1,15 @@
 #include "solva_cli/log_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file/unsignalled_write.h"
 #include "solva_cli/console_lines.h"
 
 namespace solva_cli {
-namespace {
-
-// write() as a file stream does it, except that a pipe whose reader has
-// gone fails the write with EPIPE instead of ending the process: a log that
-// cannot be written must not change how the run ends.
-ssize_t writeWithoutBrokenPipeSignal(int fd, const void* data, std::size_t size) {
-  sigset_t brokenPipe;
-  sigemptyset(&brokenPipe);
-  sigaddset(&brokenPipe, SIGPIPE);
-  sigset_t previousMask;
-  sigset_t pendingBefore;
-  pthread_sigmask(SIG_BLOCK, &brokenPipe, &previousMask);
-  sigpending(&pendingBefore);
-  const ssize_t written = ::write(fd, data, size);
-  const int writeErrno = errno;
-  if (written < 0 && writeErrno == EPIPE && !sigismember(&pendingBefore, SIGPIPE)) {
-    const timespec noWait{};
-    sigtimedwait(&brokenPipe, nullptr, &noWait);
-  }
-  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
-  errno = writeErrno;
-  return written;
-}
-
-}  // namespace
 
 CLogFile theLogFile;
 
@@ -59,7 +34,7 @@ bool CLogFile::LogfileOpen(const std::string& name) {
 
 bool CLogFile::Append(const std::string& line) {
   if (!m_file || m_failed) return false;
-  const ssize_t written = writeWithoutBrokenPipeSignal(m_file.get(), line.data(), line.size());
+  const ssize_t written = files::writeWithoutBrokenPipeSignal(m_file.get(), line.data(), line.size());
   if (written == static_cast<ssize_t>(line.size())) return true;
   m_writeError = written < 0 ? errno : ENOSPC;
   m_failed = true;

@@ -19,12 +19,33 @@ std::string LogTimestamp(std::time_t when) {
   return std::string(text, length);
 }
 
+std::string LogRecordText(const std::string& record) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(record.size());
+  for (const char c : record) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      text += "\\\\";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      text += "\\x";
+      text += kDigits[byte >> 4];
+      text += kDigits[byte & 0x0F];
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 void WriteLogLine(const std::string& record) {
   if (!theCliOptions.logEnabled || record.empty()) return;
   if (!theLogFile.IsOpen()) return;
   std::string line;
   if (theLogFile.Timestamp()) line = LogTimestamp(std::time(nullptr)) + ": ";
-  line += record;
+  // A path may hold any byte but NUL: escaped, a line feed in
+  // it cannot end the record early and start a made-up one.
+  line += LogRecordText(record);
   line += "\n";
   if (!theLogFile.Append(line) && theLogFile.WriteError() != 0) {
     PrintStandardError("solva_cli: cannot write to the log file " + theLogFile.FilePath() + ": " +

@@ -11,7 +11,14 @@ namespace solva_cli {
 // The local time as "%d.%m.%Y %H:%M:%S".
 std::string LogTimestamp(std::time_t when);
 
-// Appends the time stamp, ": ", the record and a line end to theLogFile,
+// The record as it goes into a log line: every control character (below
+// 0x20, and 0x7F) as "\x" and two upper-case hex digits, and the backslash
+// as "\\", so a record is always one line and its text can be read back.
+// Other bytes stay as they are.
+std::string LogRecordText(const std::string& record);
+
+// Appends the time stamp, ": ", the record (as LogRecordText writes it) and
+// a line feed to theLogFile,
 // when "-l" was given, the record is not empty and the log was opened. A
 // write that fails is told in one line on standard error.
 void WriteLogLine(const std::string& record);

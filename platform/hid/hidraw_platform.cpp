@@ -1,11 +1,16 @@
 #include "platform/hid/hidraw_platform.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 
 #include "platform/file/descriptor.h"
+#include "platform/file/exclusive_lock.h"
 #include "platform/hid/backends.h"
 
 namespace hid {
@@ -48,6 +53,34 @@ const NodeFacts* HidrawPlatform::facts(Handle handle) {
   return &*record->facts;
 }
 
+int HidrawPlatform::holdNode(const std::string& path, int fd, NodeId& node) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return errno;
+  node = {info.st_dev, info.st_ino};
+  auto held = locks_.find(node);
+  if (held != locks_.end()) {
+    ++held->second.users;
+    return 0;
+  }
+  NodeLock lock;
+  lock.fd = files::Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  if (!lock.fd) return errno;
+  const auto waiting = [&path] {
+    std::cerr << ("solva: HID node " + path + ": another program is using the chip; waiting until it is free\n");
+  };
+  const int failure = files::lockExclusively(lock.fd.get(), waiting);
+  if (failure != 0) return failure;
+  lock.users = 1;
+  locks_.emplace(node, std::move(lock));
+  return 0;
+}
+
+void HidrawPlatform::releaseNode(const NodeId& node) {
+  auto held = locks_.find(node);
+  if (held == locks_.end()) return;
+  if (--held->second.users == 0) locks_.erase(held);
+}
+
 std::vector<std::string> HidrawPlatform::listInterfaces() { return directory_->listNodes(); }
 
 Handle HidrawPlatform::open(const std::string& path, Access access, OpenFlags flags) {
@@ -55,11 +88,17 @@ Handle HidrawPlatform::open(const std::string& path, Access access, OpenFlags fl
   record.overlapped = flags == OpenFlags::Overlapped;
   int error = 0;
   if (access == Access::ReadWrite) {
-    files::Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | (record.overlapped ? O_NONBLOCK : 0)));
+    files::Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | (record.overlapped ? O_NONBLOCK : 0)));
     if (!fd) {
       fail(errno);
       return kInvalidHandle;
     }
+    NodeId node;
+    if (const int failure = holdNode(path, fd.get(), node); failure != 0) {
+      fail(failure);
+      return kInvalidHandle;
+    }
+    record.lockedNode = node;
     record.facts = directory_->lookUp(path, error);
     const bool numbered = record.facts && record.facts->descriptor && record.facts->descriptor->numberedReports;
     record.channel.emplace(fd.release(), numbered);
@@ -142,6 +181,7 @@ bool HidrawPlatform::close(Handle handle) {
   if (it == records_.end()) return fail(EBADF);
   bool closed = true;
   if (it->second.channel && !it->second.channel->close()) closed = fail(it->second.channel->error());
+  if (it->second.lockedNode) releaseNode(*it->second.lockedNode);
   records_.erase(it);
   return closed;
 }

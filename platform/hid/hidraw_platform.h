@@ -6,11 +6,20 @@
 // read from sysfs when a handle is opened; a node the user may not open for
 // reading and writing (the system's keyboards, for one) still answers them
 // through a query-only handle.
+//
+// A node opened for reading and writing is this program's alone for as long
+// as a handle to it is open: the first such handle takes an exclusive
+// advisory lock on the node, the last one closed gives it up, so two
+// programs on one chip take turns instead of taking each other's answers.
+// A node that another program holds is waited for; after a second of it
+// one line on stderr says so.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/hid/hid_platform.h"
 #include "platform/hid/hidraw_node_directory.h"
@@ -40,11 +49,24 @@ class HidrawPlatform : public Platform {
   std::string errorText(int code) const override;
 
  private:
+  // A node as the file system knows it (device and inode), so that two paths
+  // to one node share one lock.
+  using NodeId = std::pair<std::uint64_t, std::uint64_t>;
+
   struct Record {
     std::optional<ReportChannel> channel;  // none for a query-only handle
     bool overlapped = false;
     std::optional<NodeFacts> facts;
     int factsError = 0;  // why `facts` is missing
+    std::optional<NodeId> lockedNode;  // the node whose lock this handle shares
+  };
+
+  // This program's lock of one node: a descriptor of its own (a duplicate
+  // of the first handle's, so it shares that open file's lock) and the
+  // handles that use it.
+  struct NodeLock {
+    files::Descriptor fd;
+    int users = 0;
   };
 
   Record* find(Handle handle);
@@ -53,9 +75,16 @@ class HidrawPlatform : public Platform {
   // The record's facts; nullptr (with the reason as last error) when missing.
   const NodeFacts* facts(Handle handle);
   bool fail(int code);
+  // Makes sure this program holds the lock of the node at `path`, opened as
+  // `fd`, waiting for another program's turn to end; 0 (with the node in
+  // `node`) or an errno value.
+  int holdNode(const std::string& path, int fd, NodeId& node);
+  // One handle fewer uses the node's lock; the last one gives it up.
+  void releaseNode(const NodeId& node);
 
   std::unique_ptr<NodeDirectory> directory_;
   std::map<Handle, Record> records_;
+  std::map<NodeId, NodeLock> locks_;
   Handle nextHandle_ = 1;
   int lastError_ = 0;
 };

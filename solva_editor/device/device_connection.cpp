@@ -1,8 +1,13 @@
 #include "solva_editor/device/device_connection.h"
 
+#include <algorithm>
+#include <string>
+
 #include "chip/device_search.h"
 
 namespace {
+
+const DeviceConnection* current = nullptr;
 
 int Search(const chip::VendorProductPair& pair, chip::HidDevice& device) {
   return chip::solva_open_devices(pair.vendorId, pair.productId, device);
@@ -19,13 +24,26 @@ DeviceConnection::DeviceConnection() : m_pair(chip::settings().pairA) {
     m_pair = chip::settings().pairB;
     m_chips = Search(m_pair, m_device);
   }
+  if (m_chips >= 1) m_accessProblem = chip::config_interface_access_problem(m_device);
+  m_previous = current;
+  current = this;
 }
 
-DeviceConnection::~DeviceConnection() { chip::close_interfaces(m_device); }
+DeviceConnection::~DeviceConnection() {
+  current = m_previous;
+  chip::close_interfaces(m_device);
+}
+
+const DeviceConnection* DeviceConnection::Current() { return current; }
 
 bool DeviceConnection::ChipStillThere() const {
+  const int record = chip::find_interface(m_device, m_device.interfaceName);
+  const std::string& tracked = m_device.interfaces[static_cast<std::size_t>(record)].path;
   chip::HidDevice probe;
   const int chips = Search(m_pair, probe);
+  const bool found = std::any_of(
+      probe.interfaces.begin(), probe.interfaces.end(),
+      [&](const chip::HidInterface& i) { return !tracked.empty() && i.path == tracked; });
   chip::close_interfaces(probe);
-  return chips >= 1;
+  return chips >= 1 && found;
 }

@@ -4,6 +4,8 @@
 // the search (the destructor).
 #pragma once
 
+#include <string>
+
 #include "chip/hid_records.h"
 #include "chip/settings.h"
 
@@ -21,11 +23,22 @@ class DeviceConnection {
   const chip::VendorProductPair& Pair() const { return m_pair; }
   // The records of the search; command functions take copies of it.
   const chip::HidDevice& Device() const { return m_device; }
-  // Whether a chip of the pair that gave the result is still there: a new
-  // search of its own, whose handles it closes again.
+  // Whether the chip this connection found is still there: a new search of
+  // its own, whose handles it closes again, that meets the first chip's
+  // configuration interface at its path. Another chip of the same pair does
+  // not count.
   bool ChipStillThere() const;
 
+  // Why the chip found cannot be used for lack of permission (no udev rule):
+  // a sentence naming its configuration interface; empty otherwise.
+  const std::string& AccessProblem() const { return m_accessProblem; }
+  // The connection a device command holds now (the innermost, GUI thread
+  // only); nullptr when none. Its error boxes add its access problem.
+  static const DeviceConnection* Current();
+
  private:
+  std::string m_accessProblem;
+  const DeviceConnection* m_previous = nullptr;
   chip::HidDevice m_device;
   chip::VendorProductPair m_pair;
   int m_chips = 0;

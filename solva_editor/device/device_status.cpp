@@ -2,6 +2,7 @@
 
 #include "chip/config_commands.h"
 #include "platform/ui/dialogs/prompt.h"
+#include "solva_editor/device/device_connection.h"
 #include "solva_editor/text/number_text.h"
 
 namespace {
@@ -60,5 +61,14 @@ bool StepSucceeded(HWND owner, int result, std::uint8_t status, int completeCoun
 }
 
 void ShowDeviceError(HWND owner, const QString& text) {
-  ::MessageBox(owner, text, QString::fromLatin1(kCaptionError), MB_OK | MB_ICONERROR);
+  // A chip the user may not open reads as a broken one; the box keeps its
+  // text and tells the reason on a line of its own.
+  QString shown = text;
+  const DeviceConnection* connection = DeviceConnection::Current();
+  if (connection != nullptr && !connection->AccessProblem().empty()) {
+    QString reason = QString::fromStdString(connection->AccessProblem());
+    reason[0] = reason[0].toUpper();
+    shown += QLatin1Char('\n') + reason + QLatin1Char('.');
+  }
+  ::MessageBox(owner, shown, QString::fromLatin1(kCaptionError), MB_OK | MB_ICONERROR);
 }

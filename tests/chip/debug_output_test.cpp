@@ -2,15 +2,20 @@
 // process, so each case runs this test program again as a child.
 #include "chip/debug_output.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -31,8 +36,18 @@ std::string runChild(const char* target, const std::string& stderrFile) {
           "--gtest_also_run_disabled_tests", nullptr);
     _exit(4);
   }
+  // A child that waits in its open fails the case instead of hanging it.
   int status = 0;
-  waitpid(pid, &status, 0);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > giveUp) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << "the child did not end";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   std::ifstream in(stderrFile);
   std::stringstream text;
@@ -80,6 +95,50 @@ TEST_F(DebugOutputTarget, AFileNameAppendsToThatFile) {
   runChild(log.c_str(), dir + "/stderr");
   runChild(log.c_str(), dir + "/stderr");
   EXPECT_EQ(readFile(log), "earlier\n" + kLines + kLines);
+}
+
+// The one line a refused target gets: the target, the reason, and that the
+// lines go nowhere.
+std::string refusal(const std::string& target, const std::string& reason) {
+  return "solva: debug output " + target + ": " + reason + "; its lines are discarded\n";
+}
+
+TEST_F(DebugOutputTarget, AFifoThatIsReadGetsTheLines) {
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(runChild(fifo.c_str(), dir + "/stderr"), "");
+  std::string got(256, '\0');
+  const ssize_t n = read(reader, got.data(), got.size());
+  close(reader);
+  ASSERT_GE(n, 0);
+  got.resize(static_cast<std::size_t>(n));
+  EXPECT_EQ(got, kLines);
+}
+
+// Each target that cannot take the lines: the child starts, ends, and says
+// so once on stderr.
+TEST_F(DebugOutputTarget, ATargetThatCannotTakeTheLinesIsToldOnceAndLeftAlone) {
+  const std::string fifo = dir + "/unread";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = dir + "/folder";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string inMissingFolder = dir + "/missing/debug.log";
+  const struct {
+    std::string target;
+    std::string reason;
+  } cases[] = {
+      {fifo, "no program reads this FIFO"},
+      {folder, "Is a directory"},
+      {inMissingFolder, "No such file or directory"},
+      {"/dev/null", "not a regular file or FIFO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    EXPECT_EQ(runChild(c.target.c_str(), dir + "/stderr"), refusal(c.target, c.reason));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
 }
 
 }  // namespace

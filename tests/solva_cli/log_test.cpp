@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -176,6 +177,39 @@ TEST(LogRecords, WriteLogLineNeedsTheOptionARecordAndAnOpenLog) {
 
   const std::regex line(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d: CMD=erase;STATE=success;;\n)");
   EXPECT_TRUE(std::regex_match(readFile(path), line)) << readFile(path);
+}
+
+// A name's control characters would end the record early or hide in it:
+// each is written as a backslash, 'x' and its two hex digits, the backslash
+// itself doubled, so the record stays one line whatever the name holds.
+TEST(LogRecords, ARecordIsOneLineWhateverTheNameHolds) {
+  const struct {
+    std::string name;
+    std::string logged;
+  } cases[] = {
+      {"a\nSN=FORGED;STATE=success;.solva", std::string("a") + '\\' + "x0ASN=FORGED;STATE=success;.solva"},
+      {"a\rb.solva", std::string("a") + '\\' + "x0Db.solva"},
+      {"a\tb.solva", std::string("a") + '\\' + "x09b.solva"},
+      {"a\x7f\x01.solva", std::string("a") + '\\' + "x7F" + '\\' + "x01.solva"},
+      {"back\\x0A.solva", std::string("back") + '\\' + '\\' + "x0A.solva"},
+      {"/home/user/My project (2) \xc3\xa4.solva", "/home/user/My project (2) \xc3\xa4.solva"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged);
+    cli_test::ScratchDir dir;
+    const std::string path = dir.file("solva.log");
+    solva_cli::theCliOptions.logEnabled = true;
+    solva_cli::theLogFile.LogfileOpen(path);
+    solva_cli::WriteLogLine(solva_cli::WriteRecord("SN=0A1B2C3D;REV=1026", c.name));
+    solva_cli::theLogFile.Close();
+    solva_cli::theCliOptions.logEnabled = false;
+    const std::string log = readFile(path);
+    const std::string tail = ": CMD=write;STATE=success;SN=0A1B2C3D;REV=1026;FILE=" + c.logged + ";\n";
+    ASSERT_GE(log.size(), tail.size());
+    EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <regex>
+#include <string>
+#include <tuple>
 
 #include "cli_run_fixture.h"
 
@@ -150,6 +152,19 @@ struct StepFault {
   const char* message;
 };
 
+// The steps of a programming run, by the command code each one sends, and
+// the line a failure there ends with.
+const StepFault kSteps[] = {
+    {"erase", 3, "Error: Can not erase Solvane"},
+    {"blocks", 2, "Error: Fail to write keytables"},
+    {"customData", 5, "Error: Fail to write custom data"},
+    {"options", 8, "Error: Fail to write LED data"},
+    {"mouse", 10, "Error: Fail to write mouse data"},
+    {"newPin", 4, "Error: Fail to write new PIN"},
+    {"lock", 6, "Error: Fail to write LOCK"},
+    {"debounce", 13, "Error: Fail to write debounce"},
+};
+
 class FailingStep : public ProgrammingRun, public testing::WithParamInterface<StepFault> {};
 
 TEST_P(FailingStep, EndsTheRunWithNothingSentAfterIt) {
@@ -167,16 +182,49 @@ TEST_P(FailingStep, EndsTheRunWithNothingSentAfterIt) {
   EXPECT_EQ(cli_test::readFile(log_), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailingStep,
-                         testing::Values(StepFault{"erase", 3, "Error: Can not erase Solvane"},
-                                         StepFault{"blocks", 2, "Error: Fail to write keytables"},
-                                         StepFault{"customData", 5, "Error: Fail to write custom data"},
-                                         StepFault{"options", 8, "Error: Fail to write LED data"},
-                                         StepFault{"mouse", 10, "Error: Fail to write mouse data"},
-                                         StepFault{"newPin", 4, "Error: Fail to write new PIN"},
-                                         StepFault{"lock", 6, "Error: Fail to write LOCK"},
-                                         StepFault{"debounce", 13, "Error: Fail to write debounce"}),
+INSTANTIATE_TEST_SUITE_P(Steps, FailingStep, testing::ValuesIn(kSteps),
                          [](const testing::TestParamInfo<StepFault>& info) { return std::string(info.param.name); });
+
+// Every status a step can be answered with, at every step: 0 lets the run
+// go on to its end and its record; 1 to 4 and a status no command knows
+// each end the run at that step with its line, and nothing after it is sent.
+class StepStatus : public ProgrammingRun, public testing::WithParamInterface<std::tuple<StepFault, int>> {};
+
+TEST_P(StepStatus, OnlyStatusZeroLetsTheRunGoOn) {
+  const auto& [step, status] = GetParam();
+  chipState("chips = 1\n[chip 0]\nserial = 0A1B2C3D\nfault = status " + std::to_string(status) + " command " +
+            std::to_string(step.command) + "\n");
+  std::vector<std::string> lines = cli_test::distinctiveLines();
+  lines[6] = "01";  // the lock step is sent too
+  project(lines);
+  const cli_test::CliRun r = program();
+  const Reports all = programmingReports(lines_, true);
+  if (status == 0) {
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "");
+    cli_test::expectReports(received(), all);
+    const std::string record = "CMD=write;STATE=success;SN=0A1B2C3D;REV=1026;FILE=" + file_ + ";\n";
+    const std::string log = cli_test::readFile(log_);
+    ASSERT_GT(log.size(), record.size()) << log;
+    EXPECT_TRUE(std::regex_match(log.substr(0, log.size() - record.size()), std::regex(kStamp))) << log;
+    EXPECT_EQ(log.substr(log.size() - record.size()), record);
+    return;
+  }
+  EXPECT_EQ(r.status, 4);
+  EXPECT_EQ(r.out, red(step.message, "0004"));
+  std::size_t through = 0;
+  while (through < all.size() && all[through][1] != step.command) ++through;
+  ASSERT_LT(through, all.size());
+  cli_test::expectReports(received(), firstReports(all, through + 1));
+  EXPECT_EQ(cli_test::readFile(log_), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepStatus,
+                         testing::Combine(testing::ValuesIn(kSteps), testing::Values(0, 1, 2, 3, 4, 0x55)),
+                         [](const testing::TestParamInfo<std::tuple<StepFault, int>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "Status" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(ProgrammingRun, AChipThatStopsAnsweringAtBlock100) {
   chipState("chips = 1\n[chip 0]\nfault = no_answer block 100\n");

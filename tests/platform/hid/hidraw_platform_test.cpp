@@ -2,17 +2,27 @@
 // stands for a node that opens for reading and writing, a directory for one
 // that does not, and a directory object of the test's own gives their facts.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <thread>
+#include <vector>
 
+#include "platform/file/descriptor.h"
 #include "platform/hid/hidraw_platform.h"
 
 namespace {
@@ -212,6 +222,220 @@ TEST_F(HidrawPlatformTest, ClosedAndUnknownHandlesFail) {
   const hid::Handle next = platform_->open(fifo_, hid::Access::ReadWrite, hid::OpenFlags::None);
   EXPECT_NE(next, handle);
   platform_->close(next);
+}
+
+// Standard error as a pipe for as long as the object lives, so a test can
+// see when a line comes.
+class StderrPipe {
+ public:
+  StderrPipe() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    saved_ = ::dup(STDERR_FILENO);
+    ::dup2(fds[1], STDERR_FILENO);
+    ::close(fds[1]);
+    read_ = fds[0];
+  }
+  ~StderrPipe() {
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+    }
+    if (read_ >= 0) ::close(read_);
+  }
+  // Everything written so far.
+  const std::string& text() {
+    char chunk[256];
+    ssize_t n;
+    while (read_ >= 0 && (n = ::read(read_, chunk, sizeof chunk)) > 0) text_.append(chunk, static_cast<std::size_t>(n));
+    return text_;
+  }
+
+ private:
+  int saved_ = -1;
+  int read_ = -1;
+  std::string text_;
+};
+
+// A chip's node played by a pseudo-terminal in raw mode: the programs open
+// its slave by path, the test answers on the master.
+class PtyNode {
+ public:
+  PtyNode() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    path_ = ::ptsname(master_);
+    // Held open for the settings to stay; it reads nothing.
+    slave_ = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode{};
+    if (slave_ < 0 || ::tcgetattr(slave_, &mode) != 0) return;
+    ::cfmakeraw(&mode);
+    if (::tcsetattr(slave_, TCSANOW, &mode) == 0) ready_ = true;
+  }
+  ~PtyNode() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  bool ready() const { return ready_; }
+  const std::string& path() const { return path_; }
+  // The next report a program wrote, waited for at most 5 s; empty when none came.
+  std::vector<std::uint8_t> received(std::size_t length) {
+    std::vector<std::uint8_t> report;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (report.size() < length && std::chrono::steady_clock::now() < giveUp) {
+      pollfd ready{master_, POLLIN, 0};
+      if (::poll(&ready, 1, 50) != 1) continue;
+      std::uint8_t chunk[128];
+      const ssize_t n = ::read(master_, chunk, std::min(sizeof chunk, length - report.size()));
+      if (n > 0) report.insert(report.end(), chunk, chunk + n);
+    }
+    return report;
+  }
+  void answer(std::uint8_t fill) {
+    std::array<std::uint8_t, 64> bytes;
+    bytes.fill(fill);
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), 64);
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string path_;
+  bool ready_ = false;
+};
+
+// One program's handles on the node, as the search opens them.
+struct ProgramHandles {
+  hid::HidrawPlatform& platform;
+  hid::Handle write = hid::kInvalidHandle;
+  hid::Handle read = hid::kInvalidHandle;
+
+  void open(const std::string& path) {
+    write = platform.open(path, hid::Access::ReadWrite, hid::OpenFlags::None);
+    read = platform.open(path, hid::Access::ReadWrite, hid::OpenFlags::Overlapped);
+  }
+  bool send(std::uint8_t command) {
+    std::array<std::uint8_t, 65> report{};
+    report[1] = command;
+    std::size_t written = 0;
+    return platform.write(write, report.data(), report.size(), written) && written == report.size();
+  }
+  // The answer's fill byte, or -1 when none came within 5 s.
+  int answer() {
+    std::array<std::uint8_t, 65> buffer{};
+    if (!platform.startRead(read, buffer.data(), buffer.size())) return -1;
+    if (platform.waitRead(read, 5000) != hid::WaitResult::Completed) {
+      platform.cancelRead(read);
+      return -1;
+    }
+    if (platform.readByteCount(read) != 65u || buffer[0] != 0) return -1;
+    if (!std::all_of(buffer.begin() + 2, buffer.end(), [&](std::uint8_t b) { return b == buffer[1]; })) return -1;
+    return buffer[1];
+  }
+  void close() {
+    if (read != hid::kInvalidHandle) platform.close(read);
+    if (write != hid::kInvalidHandle) platform.close(write);
+    read = write = hid::kInvalidHandle;
+  }
+};
+
+std::unique_ptr<TestDirectory> directoryOf(const std::string& path) {
+  auto directory = std::make_unique<TestDirectory>();
+  directory->paths = {path};
+  directory->facts[path] = chipFacts();
+  return directory;
+}
+
+// Two programs on one node: the second waits for the first to close its
+// handles, says so once after a second, and each gets its own answer.
+TEST(HidrawNodeLockTest, ASecondProgramWaitsItsTurnAndBothGetTheirOwnAnswers) {
+  PtyNode node;
+  ASSERT_TRUE(node.ready());
+  hid::HidrawPlatform firstPlatform(directoryOf(node.path()));
+  hid::HidrawPlatform secondPlatform(directoryOf(node.path()));
+  ProgramHandles first{firstPlatform};
+  ProgramHandles second{secondPlatform};
+  first.open(node.path());
+  ASSERT_NE(first.write, hid::kInvalidHandle);
+  ASSERT_NE(first.read, hid::kInvalidHandle);
+
+  StderrPipe err;
+  std::atomic<bool> secondOpened{false};
+  std::atomic<int> secondAnswer{-1};
+  const auto start = std::chrono::steady_clock::now();
+  std::thread other([&] {
+    second.open(node.path());
+    secondOpened = true;
+    if (second.send(0x02)) secondAnswer = second.answer();
+    second.close();
+  });
+  // Whatever fails below, the first program lets go and the second ends.
+  struct Finish {
+    ProgramHandles& first;
+    std::thread& other;
+    ~Finish() {
+      first.close();
+      if (other.joinable()) other.join();
+    }
+  } finish{first, other};
+
+  // The second program's line, waited for at most 5 s.
+  while (err.text().find('\n') == std::string::npos &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto spoke = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(spoke, std::chrono::milliseconds(1000));
+  EXPECT_FALSE(secondOpened);
+  // The first program's exchange while the second waits: its answer alone.
+  ASSERT_TRUE(first.send(0x01));
+  const std::vector<std::uint8_t> firstReport = node.received(65);
+  ASSERT_EQ(firstReport.size(), 65u);
+  EXPECT_EQ(firstReport[1], 0x01);
+  node.answer(0xA1);
+  EXPECT_EQ(first.answer(), 0xA1);
+  EXPECT_FALSE(secondOpened);
+  first.close();
+
+  const std::vector<std::uint8_t> secondReport = node.received(65);
+  ASSERT_EQ(secondReport.size(), 65u);
+  EXPECT_EQ(secondReport[1], 0x02);
+  node.answer(0xB2);
+  other.join();
+  EXPECT_TRUE(secondOpened);
+  EXPECT_EQ(secondAnswer, 0xB2);
+  const std::string said = err.text();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(node.path()), std::string::npos) << said;
+}
+
+// Within one program the node's handles share its lock: a search that opens
+// the node again while the program holds it goes on at once, and the lock is
+// given up with the last handle.
+TEST(HidrawNodeLockTest, OneProgramsHandlesShareTheLockUntilTheLastCloses) {
+  PtyNode node;
+  ASSERT_TRUE(node.ready());
+  hid::HidrawPlatform platform(directoryOf(node.path()));
+  ProgramHandles one{platform};
+  ProgramHandles again{platform};
+  one.open(node.path());
+  again.open(node.path());
+  ASSERT_NE(again.read, hid::kInvalidHandle);
+  ASSERT_NE(again.write, hid::kInvalidHandle);
+
+  const auto heldByAnother = [&] {
+    files::Descriptor probe(::open(node.path().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    return probe && ::flock(probe.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  };
+  EXPECT_TRUE(heldByAnother());
+  one.close();
+  EXPECT_TRUE(heldByAnother());
+  again.close();
+  EXPECT_FALSE(heldByAnother());
+  // A query-only handle takes no lock.
+  const hid::Handle query = platform.open(node.path(), hid::Access::QueryOnly, hid::OpenFlags::None);
+  ASSERT_NE(query, hid::kInvalidHandle);
+  EXPECT_FALSE(heldByAnother());
+  platform.close(query);
 }
 
 TEST(HidrawErrorTextTest, IsTheSystemsText) {

@@ -106,6 +106,25 @@ TEST_F(HotTrackTest, AChipThatGoesAwayEndsTheTrackingWithAnError) {
   EXPECT_EQ(Received(), (std::vector<Report>{Request(11, 1, kPin)}));
 }
 
+// Two chips of one pair: the tracked one (the first, records 0 to 5) goes
+// while the other stays. That the pair is still present does not keep the
+// tracking: the box comes, and the matrix-off goes to neither chip.
+TEST_F(HotTrackTest, TheTrackedChipGoingWhileAnotherOfItsPairStaysEndsWithTheBox) {
+  AddChip();
+  ASSERT_EQ(sim->chipCount(), 2u);
+  stop = [this] {
+    if (passes == 2) counting->unplug("sim:chip0/");
+    return false;
+  };
+  Run();
+  ASSERT_EQ(prompt.boxes.size(), 2u);
+  EXPECT_EQ(prompt.boxes[1].caption, "Error");
+  EXPECT_EQ(prompt.boxes[1].type, MB_OK | MB_ICONERROR);
+  ASSERT_EQ(sim->received().size(), 1u);
+  EXPECT_EQ(sim->received()[0].chip, 0u);
+  EXPECT_EQ(Received(), (std::vector<Report>{Request(11, 1, kPin)}));
+}
+
 TEST_F(HotTrackTest, AReadThatCannotStartWhileTheChipStaysEndsWithMatrixOff) {
   Chip().matrixReports = {{}, {}, {}, {}};  // each pass's read completes, the next one starts anew
   stop = [this] {

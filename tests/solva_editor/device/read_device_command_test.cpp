@@ -2,7 +2,10 @@
 // scratch result handed over only when every step succeeded, and the boxes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include "solva_editor/device/read_device_command.h"
 #include "tests/solva_editor/device/device_command_fixture.h"
@@ -109,6 +112,35 @@ TEST_F(ReadDeviceTest, AFailingStepChangesNothing) {
     EXPECT_EQ(prompt.boxes[0].text, c.text);
     EXPECT_EQ(prompt.boxes[0].caption, "Error");
   }
+}
+
+// Without read-write access to the configuration interface the first read
+// fails as a transfer; its box keeps its text and adds the reason, naming
+// the node, the system's reason and the udev rule, on a line of its own.
+TEST_F(ReadDeviceTest, AConfigurationInterfaceWithoutPermissionAddsItsReasonToTheBox) {
+  const std::size_t config = *Chip().configInterface;
+  Chip().interfaces[config].open = chipsim::OpenMode::QueryOnly;
+  EXPECT_FALSE(Run());
+  EXPECT_FALSE(applied);
+  ASSERT_EQ(prompt.boxes.size(), 1u);
+  EXPECT_EQ(prompt.boxes[0].caption, "Error");
+  const QStringList lines = prompt.boxes[0].text.split('\n');
+  ASSERT_EQ(lines.size(), 2) << prompt.boxes[0].text.toStdString();
+  EXPECT_EQ(lines[0], kTransferError);
+  EXPECT_TRUE(lines[1].contains(QString::fromStdString("sim:chip0/if" + std::to_string(config))));
+  EXPECT_TRUE(lines[1].contains(QString::fromLatin1(std::strerror(EACCES))));
+  EXPECT_TRUE(lines[1].contains("udev rule"));
+  EXPECT_TRUE(Received().empty());
+}
+
+// A box of a command without a connection, or of a connection whose chip
+// opened, adds nothing.
+TEST_F(ReadDeviceTest, ABoxWithoutAnAccessProblemKeepsItsTextAlone) {
+  Chip().interfaces[0].open = chipsim::OpenMode::QueryOnly;
+  Chip().faults = {{chipsim::Fault::Kind::NoAnswer, 0, chipsim::Fault::Trigger::Block, 17}};
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(prompt.boxes.size(), 1u);
+  EXPECT_EQ(prompt.boxes[0].text, kTransferError);
 }
 
 }  // namespace
