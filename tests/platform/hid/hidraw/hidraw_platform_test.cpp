@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/hid/hidraw_platform.h"
+#include "platform/hid/hidraw/hidraw_platform.h"
 
 namespace {
 
