@@ -175,10 +175,9 @@ BOOL IsWindow(HWND hwnd);
 // Schedules a repaint of the whole window (the rectangle is not narrowed).
 BOOL InvalidateRect(HWND hwnd, const CRect* rect, BOOL erase);
 
-// The application's main window: the owner of dialogs that have none when no
-// other dialog runs.
+// The application's main window (CWinApp::m_pMainWnd, null without an
+// application): the owner of dialogs that have none when no other dialog runs.
 CWnd* AfxGetMainWnd();
-void AfxSetMainWnd(CWnd* wnd);
 
 // Packs a handle into the lParam of a notification, and back.
 LPARAM HandleToLParam(HWND hwnd);
