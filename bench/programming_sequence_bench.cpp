@@ -11,7 +11,7 @@
 #include "chip/settings.h"
 #include "chipsim/simulation.h"
 #include "chipsim/state.h"
-#include "platform/hid/simulated_platform.h"
+#include "platform/hid/simulated/simulated_platform.h"
 
 namespace {
 

@@ -102,9 +102,9 @@ int solva_write_options(HidInterfaceList device, const std::uint8_t* pin, std::u
   ConfigReport report = make_config_report(CMD_WRITE_OPTIONS, 0, pin);
   // The options block goes at 13 to 37; the rest of the report is 0xFF.
   std::fill(report.begin() + REPORT_PAYLOAD, report.end(), 0xFF);
-  report[REPORT_PAYLOAD] = lockKeys;
-  putPayload(report, REPORT_PAYLOAD + 2, leds, LED_OUTPUT_COUNT);
-  putPayload(report, REPORT_PAYLOAD + 2 + LED_OUTPUT_COUNT, dimLed, DIMLED_BLOCK_SIZE);
+  report[REPORT_PAYLOAD + OPTIONS_LOCK_KEYS] = lockKeys;
+  putPayload(report, REPORT_PAYLOAD + OPTIONS_LEDS, leds, LED_OUTPUT_COUNT);
+  putPayload(report, REPORT_PAYLOAD + OPTIONS_DIMLED, dimLed, DIMLED_BLOCK_SIZE);
   return sendWithStatus(device, report, status);
 }
 

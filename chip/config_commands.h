@@ -12,6 +12,8 @@ namespace chip {
 
 inline constexpr int CONFIG_REPORT_SIZE = 65;
 inline constexpr std::uint16_t MIN_DEBOUNCE_VERSION = 0x1026;
+// The debounce index (ms - 1) taken where a chip or a project file gives none: 3 ms.
+inline constexpr std::uint8_t DEFAULT_DEBOUNCE_INDEX = 2;
 inline constexpr int PIN_SIZE = 8;
 inline constexpr int CUSTOM_DATA_SIZE = 16;
 inline constexpr int LED_OUTPUT_COUNT = 8;
@@ -19,6 +21,14 @@ inline constexpr int DIMLED_BLOCK_SIZE = 15;
 inline constexpr int OPTIONS_BLOCK_SIZE = 25;
 inline constexpr int MOUSE_BLOCK_SIZE = 16;
 inline constexpr int MOUSE_PAYLOAD_SIZE = 32;
+
+// The options block, as the options write carries it from REPORT_PAYLOAD on
+// and the options read answers it from RESPONSE_DATA on: the lock keys, one
+// unused byte, the LED outputs, the dim-LED block.
+inline constexpr int OPTIONS_LOCK_KEYS = 0;
+inline constexpr int OPTIONS_LEDS = 2;
+inline constexpr int OPTIONS_DIMLED = OPTIONS_LEDS + LED_OUTPUT_COUNT;
+static_assert(OPTIONS_DIMLED + DIMLED_BLOCK_SIZE == OPTIONS_BLOCK_SIZE);
 
 // Offsets in a ConfigReport.
 inline constexpr int REPORT_COMMAND = 1;

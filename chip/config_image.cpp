@@ -5,6 +5,7 @@
 
 #include "chip/config_commands.h"
 #include "chip/debug_output.h"
+#include "chip/key_codes.h"
 #include "chip/trace.h"
 
 namespace chip {
@@ -13,6 +14,14 @@ ConfigImage blank_config_image() {
   ConfigImage image;
   image.fill(0xFF);
   return image;
+}
+
+std::uint16_t layer_entry(const ConfigImage& image, int layerOffset, int idx) {
+  return read_key_code(image.data() + layerOffset, idx);
+}
+
+void set_layer_entry(ConfigImage& image, int layerOffset, int idx, std::uint16_t code) {
+  write_key_code(image.data() + layerOffset, idx, code);
 }
 
 int solva_read_memory(HidInterfaceList device, const std::uint8_t* pin, std::uint8_t* image,

@@ -26,6 +26,11 @@ using ConfigImage = std::array<std::uint8_t, CONFIG_IMAGE_SIZE>;
 // A new image: every byte 0xFF.
 ConfigImage blank_config_image();
 
+// Entry idx of the key layer at byte offset `layerOffset` of the image
+// (DEFAULT_LAYER_OFFSET, FN1_LAYER_OFFSET or FN2_LAYER_OFFSET).
+std::uint16_t layer_entry(const ConfigImage& image, int layerOffset, int idx);
+void set_layer_entry(ConfigImage& image, int layerOffset, int idx, std::uint16_t code);
+
 // Reads blocks 0 to 247 into `image`. Stops at the first block that gets no
 // answer (-1, status 0) or that is answered with a nonzero status (that
 // answer's byte count and status). 65 and status 0 when all were read.

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPinDigits = 16;
 constexpr int kDebounceChoices = 255;  // 1 to 255 ms
 
 }  // namespace
@@ -79,7 +78,7 @@ void EditorForm::InitializeForm(HWND formWnd) {
   m_pTabPin->m_editNewPin.SetWindowText(DefaultPinText());
 
   for (int ms = 1; ms <= kDebounceChoices; ++ms) m_comboDebounce.AddString(QStringLiteral("%1 ms").arg(ms));
-  m_comboDebounce.SetCurSel(kProjectDefaultDebounceIndex);
+  m_comboDebounce.SetCurSel(chip::DEFAULT_DEBOUNCE_INDEX);
 }
 
 void EditorForm::OnBnClickedPinDefault() { m_editPin.SetWindowText(DefaultPinText()); }

@@ -13,6 +13,7 @@
 #include "solva_editor/device/write_data_command.h"
 #include "solva_editor/dialogs/info_dlg.h"
 #include "solva_editor/dialogs/macro_dlg.h"
+#include "solva_editor/pages/settings_bytes.h"
 #include "solva_editor/pages/tab_custom_data.h"
 #include "solva_editor/pages/tab_default.h"
 #include "solva_editor/pages/tab_led.h"
@@ -78,9 +79,9 @@ void EditorForm::OnReadDeviceData() {
     m_image = read.image;
     RelabelKeyPages();
     const BYTE* options = read.options.data();
-    m_pTabLockKeys->SetLockKeys(options[chip::RESPONSE_DATA]);
+    m_pTabLockKeys->SetLockKeys(options[OPTIONS_LOCK_KEYS_OFFSET]);
     m_pTabLed->ResetLeds();
-    for (int k = 0; k < chip::LED_OUTPUT_COUNT; ++k) m_pTabLed->SetLedValue(k, options[chip::RESPONSE_DATA + 2 + k]);
+    for (int k = 0; k < chip::LED_OUTPUT_COUNT; ++k) m_pTabLed->SetLedValue(k, options[OPTIONS_LED_OFFSET + k]);
     m_pTabPwm->SetDimLedValues(options);
     m_pTabMouse->LoadFromBuffer(read.mouse.data());
     m_pTabCustomData->m_editData.SetWindowText(

@@ -94,5 +94,3 @@ void CSOLVAEditorView::OnFileExit() {
   // The same way as the frame's close box.
   if (CWnd* frame = AfxGetMainWnd()) frame->SendMessage(WM_CLOSE);
 }
-
-// The device commands: their work comes with the editor's device link.

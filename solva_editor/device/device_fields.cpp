@@ -1,7 +1,7 @@
 #include "solva_editor/device/device_fields.h"
 
 #include "solva_editor/device/device_status.h"
-#include "solva_editor/project/hex_field.h"
+#include "solva_editor/text/hex_field.h"
 
 bool CheckDeviceFields(HWND owner, std::initializer_list<DeviceField> fields) {
   for (const DeviceField& field : fields) {

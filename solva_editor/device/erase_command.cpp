@@ -6,7 +6,7 @@
 #include "solva_editor/device/device_fields.h"
 #include "solva_editor/device/device_status.h"
 #include "solva_editor/device/write_data_command.h"
-#include "solva_editor/project/hex_field.h"
+#include "solva_editor/text/hex_field.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "solva_editor/device/device_fields.h"
 #include "solva_editor/device/device_status.h"
 #include "solva_editor/device/write_data_command.h"
-#include "solva_editor/project/hex_field.h"
+#include "solva_editor/text/hex_field.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ bool RunReadDeviceData(HWND owner, const QString& pinText,
   if (!StepSucceeded(owner, count, result.info[chip::RESPONSE_STATUS])) return false;
 
   std::uint16_t version = 0;
-  result.debounceIndex = kDefaultDebounceIndex;
+  result.debounceIndex = chip::DEFAULT_DEBOUNCE_INDEX;
   if (chip::read_version_number(device, version, chip::VersionQueryHandle::Write) &&
       version >= chip::MIN_DEBOUNCE_VERSION) {
     chip::ConfigResponse debounce;

@@ -16,11 +16,9 @@ struct DeviceReadResult {
   chip::ConfigResponse options{};  // OptionsBlock at offsets 5 to 29
   chip::ConfigResponse mouse{};    // MouseBlock at offsets 5 to 20
   chip::ConfigResponse info{};     // custom data at offsets 5 to 20
-  int debounceIndex = 2;
+  // The default also for a chip without the setting, or that answers 0xFF.
+  int debounceIndex = chip::DEFAULT_DEBOUNCE_INDEX;
 };
-
-// The debounce index of a chip that has no setting, or answers 0xFF: 3 ms.
-inline constexpr int kDefaultDebounceIndex = 2;
 
 // True when the result was applied.
 bool RunReadDeviceData(HWND owner, const QString& pinText,

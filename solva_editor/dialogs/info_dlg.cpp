@@ -2,11 +2,7 @@
 
 #include <optional>
 
-#include "chip/config_commands.h"
-#include "chip/device_search.h"
-#include "platform/ui/dialogs/prompt.h"
-#include "solva_editor/device/device_connection.h"
-#include "solva_editor/device/device_status.h"
+#include "solva_editor/device/device_info_command.h"
 #include "solva_editor/dialogs/device_info_lines.h"
 
 ui::DialogTemplate InfoDialogTemplate() {
@@ -37,28 +33,7 @@ void InfoDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL InfoDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  const HWND owner = GetSafeHwnd();
-  DeviceConnection connection;
-  if (connection.ChipCount() < 1) {
-    ::MessageBox(owner, QStringLiteral("No Solvane found on USB. Please check your device."), QStringLiteral("Message"),
-                 MB_OK | MB_ICONERROR);
-    return TRUE;
-  }
-  chip::ConfigResponse info{};
-  if (chip::solva_get_info(connection.Device(), info.data()) < 1) {
-    ShowDeviceError(owner, QStringLiteral("Fatal error during Read/Write device."));
-    return TRUE;
-  }
-  // An answer that carries a refusal holds no information: its box, not
-  // invented values.
-  const std::uint8_t status = info[chip::RESPONSE_STATUS];
-  if (status != chip::CHIP_OK) {
-    ReportDeviceStatus(owner, status);
-    return TRUE;
-  }
-  std::uint16_t version = 0;
-  const bool known = chip::read_version_number(connection.Device(), version, chip::VersionQueryHandle::Read);
-  for (const QString& line : DeviceInfoLines(info, known ? std::optional(version) : std::nullopt, connection.Pair()))
-    m_list.AddString(line);
+  if (const std::optional<DeviceInfoResult> read = RunDeviceInfo(GetSafeHwnd()))
+    for (const QString& line : DeviceInfoLines(read->info, read->version, read->pair)) m_list.AddString(line);
   return TRUE;
 }

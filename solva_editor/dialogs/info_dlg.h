@@ -1,5 +1,6 @@
 // InfoDlg: the "Device Information" dialog. It reads the chip's information
-// once, while it opens, and lists it in seven lines; "Close" ends it.
+// once, while it opens (device/device_info_command.h), and lists it in seven
+// lines; "Close" ends it.
 #pragma once
 
 #include "platform/ui/controls/list_box.h"

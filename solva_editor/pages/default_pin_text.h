@@ -4,4 +4,9 @@
 
 #include <QString>
 
+#include "chip/config_commands.h"
+
+// The most digits a PIN field takes: two per byte of the PIN.
+inline constexpr int kPinDigits = 2 * chip::PIN_SIZE;
+
 QString DefaultPinText();

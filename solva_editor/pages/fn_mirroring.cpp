@@ -16,21 +16,13 @@ std::optional<FnLayer> FnLayerOfCode(std::uint16_t code) {
   return std::nullopt;
 }
 
-std::uint16_t LayerEntry(const chip::ConfigImage& image, int layerOffset, int idx) {
-  return chip::read_key_code(image.data() + layerOffset, idx);
-}
-
-void SetLayerEntry(chip::ConfigImage& image, int layerOffset, int idx, std::uint16_t code) {
-  chip::write_key_code(image.data() + layerOffset, idx, code);
-}
-
 namespace {
 
 // Clears entry idx of the layer at `offset` when it is still the copy of
 // oldCode that an earlier edit made.
 bool ClearCopy(chip::ConfigImage& image, int offset, int idx, std::uint16_t oldCode, std::uint16_t newCode) {
-  if (newCode == oldCode || LayerEntry(image, offset, idx) != oldCode) return false;
-  SetLayerEntry(image, offset, idx, chip::KEYCODE_NONE);
+  if (newCode == oldCode || chip::layer_entry(image, offset, idx) != oldCode) return false;
+  chip::set_layer_entry(image, offset, idx, chip::KEYCODE_NONE);
   return true;
 }
 
@@ -39,7 +31,7 @@ bool ClearCopy(chip::ConfigImage& image, int offset, int idx, std::uint16_t oldC
 DefaultEditMirror MirrorDefaultEdit(chip::ConfigImage& image, int idx, std::uint16_t oldCode, std::uint16_t newCode) {
   DefaultEditMirror result;
   result.copiedTo = FnLayerOfCode(newCode);
-  if (result.copiedTo) SetLayerEntry(image, LayerOffset(*result.copiedTo), idx, newCode);
+  if (result.copiedTo) chip::set_layer_entry(image, LayerOffset(*result.copiedTo), idx, newCode);
 
   const std::optional<FnLayer> copyOfOld = FnLayerOfCode(oldCode);
   if (copyOfOld && copyOfOld != result.copiedTo && ClearCopy(image, LayerOffset(*copyOfOld), idx, oldCode, newCode))
@@ -50,7 +42,7 @@ DefaultEditMirror MirrorDefaultEdit(chip::ConfigImage& image, int idx, std::uint
 DefaultLayerChange MirrorFnEdit(chip::ConfigImage& image, FnLayer page, int idx, std::uint16_t oldCode,
                                 std::uint16_t newCode) {
   if (BelongsToLayer(page, newCode)) {
-    SetLayerEntry(image, chip::DEFAULT_LAYER_OFFSET, idx, newCode);
+    chip::set_layer_entry(image, chip::DEFAULT_LAYER_OFFSET, idx, newCode);
     return DefaultLayerChange::Copied;
   }
   if (BelongsToLayer(page, oldCode) && ClearCopy(image, chip::DEFAULT_LAYER_OFFSET, idx, oldCode, newCode))

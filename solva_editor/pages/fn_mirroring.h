@@ -30,10 +30,6 @@ std::optional<FnLayer> FnLayerOfCode(std::uint16_t code);
 // True when `code` passes the FN test of `layer` and is not 0xFFFF.
 bool BelongsToLayer(FnLayer layer, std::uint16_t code);
 
-// Entry idx of the layer at `layerOffset`.
-std::uint16_t LayerEntry(const chip::ConfigImage& image, int layerOffset, int idx);
-void SetLayerEntry(chip::ConfigImage& image, int layerOffset, int idx, std::uint16_t code);
-
 // What an edit of the Default layer did to the FN layers.
 struct DefaultEditMirror {
   std::optional<FnLayer> copiedTo;  // the layer that received the new code

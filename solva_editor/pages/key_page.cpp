@@ -1,6 +1,6 @@
 #include "solva_editor/pages/key_page.h"
 
-#include "solva_editor/pages/fn_mirroring.h"
+#include "chip/config_image.h"
 #include "solva_editor/pages/key_button_label.h"
 #include "solva_editor/pages/key_grid_geometry.h"
 
@@ -96,7 +96,7 @@ void CKeyPage::SetKeyLabel(int idx, WORD code) {
 
 void CKeyPage::UpdateAllKeys() {
   if (!m_pImage) return;
-  for (int idx = 0; idx < kKeys; ++idx) SetKeyLabel(idx, LayerEntry(*m_pImage, m_kind.layerOffset, idx));
+  for (int idx = 0; idx < kKeys; ++idx) SetKeyLabel(idx, chip::layer_entry(*m_pImage, m_kind.layerOffset, idx));
 }
 
 void CKeyPage::OnOK() {}

@@ -142,11 +142,10 @@ inline constexpr int DIMLED_ROWS = 5;     // DAC 0, DAC 1, PWM 0, PWM 1, PWM 2
 inline constexpr int DIMLED_COLUMNS = 3;  // Init, Step, Flags
 inline constexpr int DIMLED_BLOCK_SIZE = chip::DIMLED_BLOCK_SIZE;
 static_assert(DIMLED_ROWS * DIMLED_COLUMNS == DIMLED_BLOCK_SIZE);
-// Where the block starts in the answer to the options read: after the lock
-// keys, one unused byte and the eight LED outputs.
-inline constexpr int OPTIONS_LOCK_KEYS_OFFSET = chip::RESPONSE_DATA;                 // 5
-inline constexpr int OPTIONS_LED_OFFSET = chip::RESPONSE_DATA + 2;                   // 7
-inline constexpr int OPTIONS_DIMLED_OFFSET = OPTIONS_LED_OFFSET + LED_OUTPUT_COUNT;  // 15
+// Where the options block's parts stand in the answer to the options read.
+inline constexpr int OPTIONS_LOCK_KEYS_OFFSET = chip::RESPONSE_DATA + chip::OPTIONS_LOCK_KEYS;  // 5
+inline constexpr int OPTIONS_LED_OFFSET = chip::RESPONSE_DATA + chip::OPTIONS_LEDS;             // 7
+inline constexpr int OPTIONS_DIMLED_OFFSET = chip::RESPONSE_DATA + chip::OPTIONS_DIMLED;        // 15
 
 // Byte i of the block is the field of row i mod 5 and column i div 5.
 constexpr int DimLedByteIndex(int row, int column) { return column * DIMLED_ROWS + row; }

@@ -2,10 +2,6 @@
 
 #include "solva_editor/pages/default_pin_text.h"
 
-namespace {
-constexpr int kPinDigits = 16;
-}
-
 namespace pages {
 
 ui::DialogTemplate PinTemplate() {

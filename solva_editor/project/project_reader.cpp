@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "chip/config_commands.h"
 #include "chip/project_file.h"
 #include "platform/file/bounded_read.h"
 #include "solva_editor/text/number_text.h"
@@ -76,7 +77,7 @@ ProjectValues ReadProjectValues(const QByteArray& bytes) {
   }
   values.debounceIndex = static_cast<int>(lines.size()) == kProjectMaxDataLines
                              ? numberByte(chip::PROJECT_LINE_DEBOUNCE)
-                             : kProjectDefaultDebounceIndex;
+                             : chip::DEFAULT_DEBOUNCE_INDEX;
   return values;
 }
 

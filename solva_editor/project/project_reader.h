@@ -13,8 +13,6 @@
 
 // The most data lines a file gives; later ones are ignored.
 inline constexpr int kProjectMaxDataLines = 256;
-// The debounce index of a file without its last line (3 ms).
-inline constexpr BYTE kProjectDefaultDebounceIndex = 2;
 
 // The data lines of the file: its bytes are UTF-16LE code units; a line ends
 // at a line feed, which is dropped with a carriage return just before it; a

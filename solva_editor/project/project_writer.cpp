@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "solva_editor/project/hex_field.h"
+#include "solva_editor/text/hex_field.h"
 
 namespace {
 

@@ -24,6 +24,27 @@ TEST(ConfigImage, LayoutOfANewImage) {
   EXPECT_EQ(chip::FIRST_MACRO_BLOCK + chip::MACRO_COUNT - 1, chip::CONFIG_BLOCK_COUNT - 1);
 }
 
+// A layer holds one two-byte entry per key, low byte first, from the layer's
+// offset on; writing one entry leaves every other byte as it was.
+TEST(ConfigImage, LayerEntriesSitAtTheirLayerLowByteFirst) {
+  for (const int offset : {chip::DEFAULT_LAYER_OFFSET, chip::FN1_LAYER_OFFSET, chip::FN2_LAYER_OFFSET}) {
+    SCOPED_TRACE(offset);
+    chip::ConfigImage image = chip::blank_config_image();
+    const int idx = chip::KEYS_PER_LAYER - 1;
+    chip::set_layer_entry(image, offset, idx, 0x12AB);
+    const std::size_t at = static_cast<std::size_t>(offset + 2 * idx);
+    EXPECT_EQ(image[at], 0xAB);
+    EXPECT_EQ(image[at + 1], 0x12);
+    for (std::size_t i = 0; i < image.size(); ++i) {
+      if (i != at && i != at + 1) {
+        ASSERT_EQ(image[i], 0xFF) << "byte " << i;
+      }
+    }
+    EXPECT_EQ(chip::layer_entry(image, offset, idx), 0x12AB);
+    EXPECT_EQ(chip::layer_entry(image, offset, 0), 0xFFFF);
+  }
+}
+
 // A chip over the fake platform that answers block reads and writes; a block
 // may be left unanswered or refused.
 struct TransferFixture : ::testing::Test {

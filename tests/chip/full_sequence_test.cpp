@@ -9,7 +9,7 @@
 #include "chip/device_search.h"
 #include "chip/settings.h"
 #include "chipsim/simulation.h"
-#include "platform/hid/simulated_platform.h"
+#include "platform/hid/simulated/simulated_platform.h"
 
 namespace {
 

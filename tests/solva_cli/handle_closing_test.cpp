@@ -8,7 +8,7 @@
 #include "chipsim/simulation.h"
 #include "cli_test_support.h"
 #include "platform/hid/backends.h"
-#include "platform/hid/simulated_platform.h"
+#include "platform/hid/simulated/simulated_platform.h"
 #include "solva_cli/cli_options.h"
 #include "solva_cli/erase_run.h"
 #include "solva_cli/information_run.h"

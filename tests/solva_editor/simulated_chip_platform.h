@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "chipsim/simulation.h"
-#include "platform/hid/simulated_platform.h"
+#include "platform/hid/simulated/simulated_platform.h"
 #include "support/handle_counting_platform.h"
 
 namespace devtest {

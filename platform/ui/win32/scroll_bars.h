@@ -2,7 +2,8 @@
 // SCROLLINFO and the functions on a window's bars (the bar widgets are the
 // layer's own). The application owns the position: a bar only tells its window
 // what the user did (WM_VSCROLL, WM_HSCROLL with an SB_ code) and shows what the
-// application set.
+// application set. The functions and CWnd's members for the bars are defined
+// in window/wnd_scroll_bars.cpp, beside the window they find.
 #pragma once
 
 #include "platform/ui/win32/win_messages.h"

@@ -35,8 +35,6 @@ class MessageScope {
   MessageScope& operator=(const MessageScope&) = delete;
 };
 
-CWnd* g_mainWnd = nullptr;
-
 ui::NativeLink* LinkOf(HWND hwnd) { return ui::NativeLink::FromHandle(hwnd); }
 
 }  // namespace
@@ -44,7 +42,6 @@ ui::NativeLink* LinkOf(HWND hwnd) { return ui::NativeLink::FromHandle(hwnd); }
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
-  if (g_mainWnd == this) g_mainWnd = nullptr;
   if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
   // The window goes with its object; no message reaches the object any more
   // while it is being taken apart.
@@ -366,10 +363,9 @@ BOOL InvalidateRect(HWND hwnd, const CRect*, BOOL) {
 }
 
 CWnd* AfxGetMainWnd() {
-  if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd) return app->m_pMainWnd;
-  return g_mainWnd;
+  CWinApp* app = AfxGetApp();
+  return app ? app->m_pMainWnd : nullptr;
 }
-void AfxSetMainWnd(CWnd* wnd) { g_mainWnd = wnd; }
 
 LPARAM HandleToLParam(HWND hwnd) { return reinterpret_cast<LPARAM>(hwnd); }
 HWND LParamToHandle(LPARAM lParam) { return reinterpret_cast<HWND>(lParam); }

@@ -27,7 +27,7 @@
 #include "platform/ui/win32/win_messages.h"
 #include "platform/ui/win32/win_types.h"
 #include "platform/ui/window/cmd_target.h"
-#include "platform/ui/window/window_pos.h"
+#include "platform/ui/window/wnd_pos.h"
 
 class QScrollBar;
 class QWidget;
@@ -88,7 +88,7 @@ class CWnd : public CCmdTarget {
   static CWnd* GetFocus();
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
-  // SetWindowPos flags and insert-after handles: window_pos.h. &wndTop is HWND_TOP.
+  // SetWindowPos flags and insert-after handles: wnd_pos.h. &wndTop is HWND_TOP.
   BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
   static const CWnd wndTop;
   void GetClientRect(CRect* rect) const;
@@ -175,10 +175,9 @@ BOOL IsWindow(HWND hwnd);
 // Schedules a repaint of the whole window (the rectangle is not narrowed).
 BOOL InvalidateRect(HWND hwnd, const CRect* rect, BOOL erase);
 
-// The application's main window: the owner of dialogs that have none when no
-// other dialog runs.
+// The application's main window (CWinApp::m_pMainWnd, null without an
+// application): the owner of dialogs that have none when no other dialog runs.
 CWnd* AfxGetMainWnd();
-void AfxSetMainWnd(CWnd* wnd);
 
 // Packs a handle into the lParam of a notification, and back.
 LPARAM HandleToLParam(HWND hwnd);

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "chipsim/simulation.h"
-#include "platform/hid/simulated_platform.h"
+#include "platform/hid/simulated/simulated_platform.h"
 #include "solva_editor/controls/custom_button.h"
 #include "solva_editor/pages/tab_custom_data.h"
 #include "solva_editor/pages/tab_default.h"

@@ -1,4 +1,4 @@
-#include "platform/hid/simulated_listing.h"
+#include "platform/hid/simulated/simulated_listing.h"
 
 namespace hid {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/hid/simulated_platform.h"
+#include "platform/hid/simulated/simulated_platform.h"
 
 namespace {
 

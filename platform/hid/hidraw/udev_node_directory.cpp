@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/hid/hidraw_node_directory.h"
+#include "platform/hid/hidraw/hidraw_node_directory.h"
 
 namespace hid {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hid/simulated_platform.h"
+#include "platform/hid/simulated/simulated_platform.h"
 
 namespace {
 

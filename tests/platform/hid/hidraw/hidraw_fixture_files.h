@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hid/sysfs_facts.h"
+#include "platform/hid/hidraw/sysfs_facts.h"
 
 namespace hidraw_test {
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/file/descriptor.h"
-#include "platform/hid/hidraw_platform.h"
+#include "platform/hid/hidraw/hidraw_platform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hidraw_fixture_files.h"
-#include "platform/hid/report_descriptor.h"
+#include "platform/hid/hidraw/report_descriptor.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <utility>
 
 #include "platform/hid/hid_platform.h"
-#include "platform/hid/hidraw_node_directory.h"
-#include "platform/hid/report_channel.h"
+#include "platform/hid/hidraw/hidraw_node_directory.h"
+#include "platform/hid/hidraw/report_channel.h"
 
 namespace hid {
 

@@ -1,4 +1,4 @@
-#include "platform/hid/report_descriptor.h"
+#include "platform/hid/hidraw/report_descriptor.h"
 
 #include <algorithm>
 #include <array>

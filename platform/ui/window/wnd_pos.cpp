@@ -1,4 +1,4 @@
-#include "platform/ui/window/window_pos.h"
+#include "platform/ui/window/wnd_pos.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/hid/hidraw_platform.h"
+#include "platform/hid/hidraw/hidraw_platform.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hid/sysfs_facts.h"
+#include "platform/hid/hidraw/sysfs_facts.h"
 
 namespace hid {
 

@@ -1,4 +1,4 @@
-#include "platform/hid/sysfs_facts.h"
+#include "platform/hid/hidraw/sysfs_facts.h"
 
 #include <cctype>
 

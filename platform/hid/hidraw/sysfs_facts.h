@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/hid/hid_platform.h"
-#include "platform/hid/report_descriptor.h"
+#include "platform/hid/hidraw/report_descriptor.h"
 
 namespace hid {
 

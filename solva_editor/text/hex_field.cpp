@@ -1,4 +1,4 @@
-#include "solva_editor/project/hex_field.h"
+#include "solva_editor/text/hex_field.h"
 
 #include <algorithm>
 

@@ -7,12 +7,12 @@
 void CKeyPage::EditKey(int idx) {
   if (!m_pImage) return;  // no image to edit before the view has given one
   CKeyEventDlg dialog;
-  dialog.m_wInitCode = LayerEntry(*m_pImage, m_kind.layerOffset, idx);
+  dialog.m_wInitCode = chip::layer_entry(*m_pImage, m_kind.layerOffset, idx);
   if (dialog.DoModal() != IDOK || !m_pImage) return;
 
-  const WORD oldCode = LayerEntry(*m_pImage, m_kind.layerOffset, idx);
+  const WORD oldCode = chip::layer_entry(*m_pImage, m_kind.layerOffset, idx);
   const WORD newCode = dialog.m_wKeyCode;
   SetKeyLabel(idx, newCode);
-  SetLayerEntry(*m_pImage, m_kind.layerOffset, idx, newCode);
+  chip::set_layer_entry(*m_pImage, m_kind.layerOffset, idx, newCode);
   MirrorEdit(idx, oldCode, newCode, dialog.m_strLabel);
 }

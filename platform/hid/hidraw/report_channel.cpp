@@ -1,4 +1,4 @@
-#include "platform/hid/report_channel.h"
+#include "platform/hid/hidraw/report_channel.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The simulated HID backend: chips and devices of a chipsim::Simulation
 // presented as HID interfaces, optionally backed by a state file.
-#include "platform/hid/simulated_platform.h"
+#include "platform/hid/simulated/simulated_platform.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include "chipsim/state_file.h"
 #include "chipsim/state_file_lock.h"
 #include "platform/hid/backends.h"
-#include "platform/hid/simulated_listing.h"
+#include "platform/hid/simulated/simulated_listing.h"
 
 namespace hid {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hidraw_fixture_files.h"
-#include "platform/hid/sysfs_facts.h"
+#include "platform/hid/hidraw/sysfs_facts.h"
 
 namespace {
 

@@ -46,7 +46,7 @@ void EditorForm::OnNewProject() {
   m_pTabCustomData->m_editData.SetWindowText(QString(32, u'F'));
   m_comboLockMode.SetCurSel(0);
   m_editPin.SetWindowText(DefaultPinText());
-  m_comboDebounce.SetCurSel(kProjectDefaultDebounceIndex);
+  m_comboDebounce.SetCurSel(chip::DEFAULT_DEBOUNCE_INDEX);
 }
 
 void EditorForm::OnOpenProject() {

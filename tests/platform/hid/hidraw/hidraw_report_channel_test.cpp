@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/hid/report_channel.h"
+#include "platform/hid/hidraw/report_channel.h"
 
 namespace {
 
