@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@ namespace {
 
 using testsupport::AtspiApp;
 using testsupport::AtspiElement;
+using testsupport::AtspiEventRecorder;
 using testsupport::PollUntil;
 
 // Waits for the editor and its dialogs to come up on a loaded machine.
@@ -65,6 +67,9 @@ class EditorEndToEnd : public ::testing::Test {
     ASSERT_TRUE(editor) << why;
     ASSERT_TRUE(editor->WaitForApplication("solva_editor", &why, kWaitMs)) << why;
   }
+
+  // The last page's last control shows up once every page is made.
+  void WaitForAllPages() { ASSERT_TRUE(Find("check box", "LED 8 (Pin X) GUI")); }
 
   std::string StatePath() const { return dir.filePath(QStringLiteral("chip.state")).toStdString(); }
 
@@ -232,19 +237,21 @@ bool MiddleOf(const AtspiElement& element, int* x, int* y) {
 // The Linux input-event codes of the keys the test types.
 constexpr unsigned kEvdevDown = 108;
 constexpr unsigned kEvdevSpace = 57;
+constexpr unsigned kEvdevRight = 106;
 
 // In "Select key settings", opened on a key of the Default page, Down picks
 // the arrow's row while the focus stays on OK; Space then ends the dialog with
 // Space chosen. The saved project holds Space's code for that key.
 TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   // The key at X 0, Y 0 of the page on show: the button under the column
-  // label "X:0" and beside the row label "Y:0".
-  // A key of a new configuration has no caption.
+  // label "X:0" and beside the row label "Y:0". A key of a new configuration
+  // has no caption; a screen reader gets its position.
   std::vector<std::vector<AtspiElement>> found;
   ASSERT_TRUE(PollUntil(
       [&] {
         found.assign(3, {});
-        FindShowing(editor->Application(), {{"label", "X:0"}, {"label", "Y:0"}, {"push button", ""}}, &found);
+        FindShowing(editor->Application(),
+                    {{"label", "X:0"}, {"label", "Y:0"}, {"push button", "Y: 0 / X: 0 / Key: 0"}}, &found);
         return !found[0].empty() && !found[1].empty();
       },
       kWaitMs))
@@ -274,8 +281,11 @@ TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   EXPECT_TRUE(PollUntil(
       [&] {
         std::string why;
-        return static_cast<bool>(editor->Find("combo box", "Keyboard DownArrow", &why, 0)) ||
-               static_cast<bool>(editor->Find("list item", "Keyboard DownArrow", &why, 0));
+        // The list named by its label, its chosen item the selected one below it.
+        AtspiElement list = editor->Find("combo box", "Key", &why, 0);
+        if (!list || !list.HasState("showing")) return false;
+        AtspiElement item = list.FindDescendant("list item", "Keyboard DownArrow");
+        return item && item.HasState("selected");
       },
       kWaitMs))
       << "Down picked no row";
@@ -296,6 +306,124 @@ TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   lines[7] = QStringLiteral("2c00") + QString(60, u'f');
   SaveProjectAndExpect(QStringLiteral("space.solva"), lines);
   EXPECT_TRUE(editor->Running());
+}
+
+struct Named {
+  AtspiElement element;
+  std::string role;
+  std::string name;
+};
+
+// Every element below root with its role and name, the children of the
+// combo boxes' item lists left out.
+void Collect(const AtspiElement& root, std::vector<Named>* out) {
+  for (const AtspiElement& child : root.Children()) {
+    const std::string role = child.Role();
+    out->push_back({child, role, child.Name()});
+    if (role != "list") Collect(child, out);
+  }
+}
+
+std::multiset<std::string> NamesOf(const std::vector<Named>& all, const std::string& role) {
+  std::multiset<std::string> names;
+  for (const Named& n : all)
+    if (n.role == role) names.insert(n.name);
+  return names;
+}
+
+// Through AT-SPI every field, list, check box, key button, tab control and
+// menu item of the main window and its pages has the name a sighted user
+// reads for it.
+TEST_F(EditorEndToEnd, EveryControlHasTheNameASightedUserReads) {
+  WaitForAllPages();
+  std::vector<Named> all;
+  Collect(editor->Application(), &all);
+
+  // Fields: by their label, in the tables by row and column caption.
+  std::multiset<std::string> fields = {"PIN:",
+                                       "New PIN:",
+                                       "Axis Min",
+                                       "Axis Max",
+                                       "Dead Zone X/Y-Axis",
+                                       "Dead Zone Z-Axis",
+                                       "Here user specific data (16 BYTE) can be stored on the Brisko.\n"
+                                       "This data can only be changed if the Mirelle has been deleted."};
+  for (int i = 1; i <= 8; ++i) fields.insert("Ballistics Table " + std::to_string(i));
+  for (const char* row : {"DAC 0", "DAC 1", "PWM 0", "PWM 1", "PWM 2"})
+    for (const char* column : {"Init", "Step", "Flags"}) fields.insert(std::string(row) + " " + column);
+  EXPECT_EQ(NamesOf(all, "text"), fields);
+
+  // Drop-down lists: by their label, not by their value.
+  std::multiset<std::string> lists = {"Lock mode:", "Debounce time:", "Function", "FN1", "Fn2"};
+  std::multiset<std::string> boxes = {"Analog wheel",
+                                      "Optical wheel",
+                                      "Auto range",
+                                      "Auto center",
+                                      "Reduced range",
+                                      "Invert X",
+                                      "Invert Y",
+                                      "Invert Z",
+                                      "X",
+                                      "Y",
+                                      "Z",
+                                      "Z slow mode",
+                                      "Hot track keys"};
+  for (int k = 1; k <= 8; ++k) {
+    const std::string row = "LED " + std::to_string(k) + " (Pin X)";
+    lists.insert(row);
+    for (const char* column : {"Ctrl", "Shift", "Alt", "GUI"}) boxes.insert(row + " " + column);
+  }
+  EXPECT_EQ(NamesOf(all, "combo box"), lists);
+  EXPECT_EQ(NamesOf(all, "check box"), boxes);
+
+  // Key buttons: on each of the three key pages one per position, named by
+  // it as the status bar gives it (blank keys too: a new configuration's).
+  const std::multiset<std::string> buttons = NamesOf(all, "push button");
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const std::string position =
+          "Y: " + std::to_string(y) + " / X: " + std::to_string(x) + " / Key: " + std::to_string(16 * y + x);
+      EXPECT_EQ(buttons.count(position), 3u) << position;
+    }
+  for (const Named& n : all)
+    if (n.role == "push button" && n.name.empty()) {
+      EXPECT_FALSE(n.element.HasState("showing")) << "an unnamed button";
+    }
+
+  EXPECT_EQ(NamesOf(all, "filler").count("Tab pages"), 1u);
+  EXPECT_EQ(NamesOf(all, "page tab"), (std::multiset<std::string>{"Default", "FN1", "FN2", "Mouse", "Custom data",
+                                                                  "Lock Keys", "PIN", "Backlight", "LED outputs"}));
+
+  // Menu items: their text without the accelerator.
+  EXPECT_EQ(NamesOf(all, "menu item"),
+            (std::multiset<std::string>{"File", "New", "Open...", "Save as...", "Exit", "Functions", "Erase", "Read",
+                                        "Help", "Info about..."}));
+}
+
+// A tab chosen with an arrow key is announced as the focused item.
+TEST_F(EditorEndToEnd, ATabSwitchWithTheArrowIsAnnounced) {
+  WaitForAllPages();
+  std::string why;
+  AtspiElement tabs = editor->Find("filler", "Tab pages", &why, kWaitMs);
+  ASSERT_TRUE(tabs) << why;
+  ASSERT_TRUE(tabs.GrabFocus());
+  ASSERT_TRUE(PollUntil([&] { return tabs.HasState("focused"); }, kWaitMs)) << "the tab control has not the focus";
+
+  AtspiEventRecorder focused("object:state-changed:focused");
+  ASSERT_TRUE(focused.Listening());
+  testsupport::XvfbSession& x = testsupport::AtspiEnvironment::Get()->X();
+  x.Press(kEvdevRight);
+  x.Release(kEvdevRight);
+  const auto heard = [&] {
+    for (const AtspiEventRecorder::Event& event : focused.Events())
+      if (event.sourceRole == "page tab" && event.sourceName == "FN1" && event.detail1 == 1) return true;
+    return false;
+  };
+  EXPECT_TRUE(PollUntil(heard, kWaitMs)) << focused.Events().size() << " focus events, none for the tab FN1";
+  AtspiElement fn1 = editor->Find("page tab", "FN1", &why, kWaitMs);
+  // The chosen tab is the focused one from now on, as the screen reader was told.
+  EXPECT_TRUE(fn1.HasState("focused"));
+  EXPECT_FALSE(editor->Find("page tab", "Default", &why, kWaitMs).HasState("focused"));
 }
 
 }  // namespace
