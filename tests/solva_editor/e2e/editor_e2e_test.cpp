@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "chipsim/state_file.h"
+#include "tests/solva_editor/app/accessible_names.h"
 #include "tests/solva_editor/project/project_bytes.h"
 #include "tests/support/atspi_driver.h"
 
@@ -339,52 +340,19 @@ TEST_F(EditorEndToEnd, EveryControlHasTheNameASightedUserReads) {
   std::vector<Named> all;
   Collect(editor->Application(), &all);
 
-  // Fields: by their label, in the tables by row and column caption.
-  std::multiset<std::string> fields = {"PIN:",
-                                       "New PIN:",
-                                       "Axis Min",
-                                       "Axis Max",
-                                       "Dead Zone X/Y-Axis",
-                                       "Dead Zone Z-Axis",
-                                       "Here user specific data (16 BYTE) can be stored on the Brisko.\n"
-                                       "This data can only be changed if the Mirelle has been deleted."};
-  for (int i = 1; i <= 8; ++i) fields.insert("Ballistics Table " + std::to_string(i));
-  for (const char* row : {"DAC 0", "DAC 1", "PWM 0", "PWM 1", "PWM 2"})
-    for (const char* column : {"Init", "Step", "Flags"}) fields.insert(std::string(row) + " " + column);
-  EXPECT_EQ(NamesOf(all, "text"), fields);
-
-  // Drop-down lists: by their label, not by their value.
-  std::multiset<std::string> lists = {"Lock mode:", "Debounce time:", "Function", "FN1", "Fn2"};
-  std::multiset<std::string> boxes = {"Analog wheel",
-                                      "Optical wheel",
-                                      "Auto range",
-                                      "Auto center",
-                                      "Reduced range",
-                                      "Invert X",
-                                      "Invert Y",
-                                      "Invert Z",
-                                      "X",
-                                      "Y",
-                                      "Z",
-                                      "Z slow mode",
-                                      "Hot track keys"};
-  for (int k = 1; k <= 8; ++k) {
-    const std::string row = "LED " + std::to_string(k) + " (Pin X)";
-    lists.insert(row);
-    for (const char* column : {"Ctrl", "Shift", "Alt", "GUI"}) boxes.insert(row + " " + column);
-  }
-  EXPECT_EQ(NamesOf(all, "combo box"), lists);
-  EXPECT_EQ(NamesOf(all, "check box"), boxes);
+  // Fields and lists by their labels, in the tables by row and column
+  // caption; the lists not by their value. The toolbar adds its one box.
+  edtest::FormNames expected = edtest::ExpectedFormNames();
+  expected.boxes.insert("Hot track keys");
+  EXPECT_EQ(NamesOf(all, "text"), expected.fields);
+  EXPECT_EQ(NamesOf(all, "combo box"), expected.lists);
+  EXPECT_EQ(NamesOf(all, "check box"), expected.boxes);
 
   // Key buttons: on each of the three key pages one per position, named by
   // it as the status bar gives it (blank keys too: a new configuration's).
   const std::multiset<std::string> buttons = NamesOf(all, "push button");
-  for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const std::string position =
-          "Y: " + std::to_string(y) + " / X: " + std::to_string(x) + " / Key: " + std::to_string(16 * y + x);
-      EXPECT_EQ(buttons.count(position), 3u) << position;
-    }
+  for (int idx = 0; idx < 16 * 24; ++idx)
+    EXPECT_EQ(buttons.count(edtest::KeyPositionName(idx)), 3u) << edtest::KeyPositionName(idx);
   for (const Named& n : all)
     if (n.role == "push button" && n.name.empty()) {
       EXPECT_FALSE(n.element.HasState("showing")) << "an unnamed button";
