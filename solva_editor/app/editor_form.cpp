@@ -20,12 +20,6 @@ constexpr int kDebounceChoices = 255;  // 1 to 255 ms
 
 }  // namespace
 
-QString KeyPositionText(int idx) {
-  const int y = idx / 16;
-  const int x = idx - 16 * y;
-  return QStringLiteral("Y: %1 / X: %2 / Key: %3").arg(y).arg(x).arg(idx);
-}
-
 EditorForm::EditorForm() = default;
 
 EditorForm::~EditorForm() = default;

@@ -11,6 +11,7 @@
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "solva_editor/controls/hex_edit.h"
+#include "solva_editor/pages/key_page.h"
 #include "solva_editor/pages/tab_views.h"
 #include "solva_editor/project/project_values.h"
 
@@ -26,9 +27,6 @@ class CTabLed;
 
 // Form 101 as it is laid out, with how each control follows the form's size.
 ui::DialogTemplate ViewFormTemplate();
-
-// The status text of key idx (16 * Y + X): "Y: %d / X: %d / Key: %d".
-QString KeyPositionText(int idx);
 
 class EditorForm {
  public:

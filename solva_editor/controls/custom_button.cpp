@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/ui/controls/paint_dc.h"
+#include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/mouse_tracking.h"
 #include "solva_editor/controls/key_info_message.h"
 
@@ -59,9 +60,20 @@ void CCustomButton::SetText(const QString& line1, const QString& line2) {
   m_strLine2 = line2;
   m_strCaption = line2.isEmpty() ? line1 : line1 + QLatin1Char('\n') + line2;
   SetWindowText(m_strCaption);
-  // Screen readers get the caption as it is drawn, every line, '&' included.
-  if (QWidget* widget = GetWidget()) widget->setAccessibleName(m_strCaption);
+  UpdateAccessibleName();
   InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+void CCustomButton::SetPositionText(const QString& position) {
+  m_strPosition = position;
+  UpdateAccessibleName();
+}
+
+void CCustomButton::UpdateAccessibleName() {
+  // The caption as it is drawn, '&' included.
+  QString name = ui::SpokenText(m_strCaption);
+  if (!m_strPosition.isEmpty()) name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + m_strPosition;
+  ui::SetAccessibleName(*this, name);
 }
 
 QImage CCustomButton::RenderImage(int w, int h) const {

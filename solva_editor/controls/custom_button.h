@@ -16,9 +16,11 @@ class CCustomButton : public CButton {
   CCustomButton();
 
   // Caption := line1, and line2 on a second line when it is not empty; the
-  // button is repainted at the next paint. The caption is also the button's
-  // accessible name.
+  // button is repainted at the next paint.
   void SetText(const QString& line1, const QString& line2);
+  // Where the key sits, as the status bar says it on hover; empty for a
+  // button that stands for no key.
+  void SetPositionText(const QString& position);
 
   QString m_strLine1 = QStringLiteral("Line 1");
   QString m_strLine2 = QStringLiteral("Line 2");
@@ -28,12 +30,16 @@ class CCustomButton : public CButton {
   int m_bTracking = 0;                  // nonzero while hover and leave tracking is armed
   HWND m_hNotifyWnd = nullptr;          // receiver of WM_KEYINFO; none in the macro editor
   std::uint32_t m_crText = 0xFF000000;  // caption colour, 0xAARRGGBB
+  QString m_strPosition;                // the key's position text, for screen readers
 
   // The button's picture at the given size, as OnPaint puts it on the screen.
   QImage RenderImage(int width, int height) const;
 
  protected:
   void OnPaint();
+  // The name a screen reader gets: the caption's lines read one after the
+  // other, then the position; a blank key is named by its position alone.
+  void UpdateAccessibleName();
   void OnMouseMove(UINT flags, CPoint point);
   void OnMouseHover(UINT flags, CPoint point);
   void OnMouseLeave();

@@ -1,5 +1,7 @@
 #include "solva_editor/dialogs/key_event_cell_ext.h"
 
+#include "platform/ui/window/accessibility.h"
+
 #include "chip/keytables.h"
 #include "solva_editor/dialogs/key_selection.h"
 #include "solva_editor/dialogs/macro_record.h"
@@ -52,6 +54,8 @@ BOOL CKeyEventCellExt::PreTranslateMessage(MSG* msg) {
 
 BOOL CKeyEventCellExt::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The list's label stands left of it, after it in the template.
+  ui::SetAccessibleName(m_cbKey, QStringLiteral("Key:"));
   FillKeyList(m_cbKey, KEY_LIST_ROWS_SINGLE_BYTE);
   if ((m_nModifiers << 8 | m_nUsage) == 0xFFFF) {
     SelectKeyRow(m_cbKey, chip::KEY_ROW_NONE);

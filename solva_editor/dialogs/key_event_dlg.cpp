@@ -1,5 +1,7 @@
 #include "solva_editor/dialogs/key_event_dlg.h"
 
+#include "platform/ui/window/accessibility.h"
+
 #include "chip/config_image.h"
 #include "chip/key_codes.h"
 #include "chip/keytables.h"
@@ -49,6 +51,11 @@ BOOL CKeyEventDlg::PreTranslateMessage(MSG* msg) {
 
 BOOL CKeyEventDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The lists' labels stand left of them but not right before them in the
+  // template ("Or" does): a screen reader gets the label a sighted user reads.
+  ui::SetAccessibleName(m_cbModifier, QStringLiteral("Modifier"));
+  ui::SetAccessibleName(m_cbKey, QStringLiteral("Key"));
+  ui::SetAccessibleName(m_cbMacro, QStringLiteral("Macro"));
   FillKeyList(m_cbKey, KEY_LIST_ROWS_ALL);
   m_cbKey.SetCurSel(0);
   m_cbModifier.AddString(QStringLiteral("None"));

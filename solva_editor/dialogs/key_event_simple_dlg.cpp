@@ -1,5 +1,7 @@
 #include "solva_editor/dialogs/key_event_simple_dlg.h"
 
+#include "platform/ui/window/accessibility.h"
+
 #include "chip/key_codes.h"
 #include "chip/keytables.h"
 #include "solva_editor/dialogs/key_selection.h"
@@ -37,6 +39,8 @@ BOOL CKeyEventSimpleDlg::PreTranslateMessage(MSG* msg) {
 
 BOOL CKeyEventSimpleDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The list's label stands left of it, after it in the template.
+  ui::SetAccessibleName(m_cbKey, QStringLiteral("Key:"));
   FillKeyList(m_cbKey, KEY_LIST_ROWS_SINGLE_BYTE);
   const int row =
       m_wInitCode == chip::KEYCODE_NONE ? chip::KEY_ROW_NONE : chip::find_key_row_or_none(chip::key_part(m_wInitCode));

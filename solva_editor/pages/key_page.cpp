@@ -40,6 +40,12 @@ CKeyPage::CKeyPage(const Kind& kind, CWnd* parent)
   });
 }
 
+QString KeyPositionText(int idx) {
+  const int y = idx / CKeyPage::kColumns;
+  const int x = idx - CKeyPage::kColumns * y;
+  return QStringLiteral("Y: %1 / X: %2 / Key: %3").arg(y).arg(x).arg(idx);
+}
+
 BOOL CKeyPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_nGridWidth = 0;
@@ -73,6 +79,7 @@ void CKeyPage::CreateKeyGrid() {
       key.Create(QString(), kKeyStyle, keygrid::KeyRect(x, y), this, static_cast<UINT>(m_kind.firstKeyId + idx));
       key.SetFont(&m_font, TRUE);
       key.m_nIndex = idx;
+      key.SetPositionText(KeyPositionText(idx));
       key.m_hNotifyWnd = nullptr;
     }
   }

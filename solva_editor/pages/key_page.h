@@ -34,6 +34,10 @@
 
 class CScrollBar;
 
+// The status text of key idx (16 * Y + X): "Y: %d / X: %d / Key: %d". It is
+// also part of the key button's accessible name.
+QString KeyPositionText(int idx);
+
 class CKeyPage : public CDialog {
  public:
   static constexpr int kColumns = 16;

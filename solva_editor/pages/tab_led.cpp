@@ -6,6 +6,9 @@ constexpr int kFirstRowY = 44;
 constexpr int kRowPitch = 30;
 constexpr int kModifierX = 208;
 constexpr int kModifierPitch = 32;
+
+// The caption of output row k (0 to 7).
+QString RowCaption(int k) { return QStringLiteral("LED %1 (Pin X)").arg(k + 1); }
 }  // namespace
 
 namespace pages {
@@ -22,7 +25,7 @@ ui::DialogTemplate LedTemplate() {
                              kModifierX - 4 + kModifierPitch * m, 30, 28, 8));
   for (int k = 0; k < LED_OUTPUT_COUNT; ++k) {
     const int y = kFirstRowY + kRowPitch * k;
-    items.push_back(LeftText(IDC_STATIC, QStringLiteral("LED %1 (Pin X)").arg(k + 1), 14, y + 2, 64, 8));
+    items.push_back(LeftText(IDC_STATIC, RowCaption(k), 14, y + 2, 64, 8));
     items.push_back(DropDownList(CTabLed::ListId(k), 82, y, 112, 150, outputs));
     for (int m = 0; m < kModifierCount; ++m)
       items.push_back(
@@ -53,6 +56,11 @@ void CTabLed::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTabLed::OnInitDialog() {
   CTabPage::OnInitDialog();
+  // The boxes have no text: each is named by its row and its column.
+  for (int k = 0; k < LED_OUTPUT_COUNT; ++k)
+    for (int m = 0; m < kModifierCount; ++m)
+      pages::NameTableCell(Row(k)->m_checkMod[static_cast<std::size_t>(m)], RowCaption(k),
+                           QString::fromLatin1(kLedModifierNames[static_cast<std::size_t>(m)]));
   ResetLeds();
   return TRUE;
 }

@@ -1,5 +1,9 @@
 #include "solva_editor/pages/tab_mouse.h"
 
+namespace {
+const QString kTableCaption = QStringLiteral("Ballistics Table");
+}  // namespace
+
 namespace pages {
 
 ui::DialogTemplate MouseTemplate() {
@@ -33,7 +37,7 @@ ui::DialogTemplate MouseTemplate() {
       AutoCheckBox(b + 1, QStringLiteral("Y"), 147, 184, 26, 10),
       AutoCheckBox(b + 2, QStringLiteral("Z"), 175, 184, 26, 10),
       AutoCheckBox(b + 3, QStringLiteral("Z slow mode"), 203, 184, 70, 10),
-      LeftText(IDC_STATIC, QStringLiteral("Ballistics Table"), 29, 205, 85, 8),
+      LeftText(IDC_STATIC, kTableCaption, 29, 205, 85, 8),
   };
   for (int i = 0; i < MouseBlock::kTableSize; ++i)
     items.push_back(EditText(CTabMouse::IDC_TABLE_FIRST + i, 118 + 37 * i, 205, 28, 14));
@@ -79,6 +83,9 @@ std::array<CHexEdit*, 12> CTabMouse::NumberFields() {
 
 BOOL CTabMouse::OnInitDialog() {
   CTabPage::OnInitDialog();
+  // The table's values are named by its caption and their place, 1 to 8 from the left.
+  for (int i = 0; i < MouseBlock::kTableSize; ++i)
+    pages::NameTableCell(m_editTable[static_cast<std::size_t>(i)], kTableCaption, QString::number(i + 1));
   m_cbFunction.SetCurSel(MOUSE_ITEM_OFF);
   for (CHexEdit* field : NumberFields()) {
     pages::SetFilter(*field, kDecimalDigitChars, kNumberLength);

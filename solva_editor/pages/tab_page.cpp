@@ -1,5 +1,7 @@
 #include "solva_editor/pages/tab_page.h"
 
+#include "platform/ui/window/accessibility.h"
+
 namespace pages {
 
 ui::DialogTemplate PageTemplate(UINT id, int cx, int cy, std::vector<ui::DialogItem> items) {
@@ -21,6 +23,10 @@ void SetFilter(CHexEdit& field, const QString& allowed, int maxLength) {
 QString DecimalText(int value) { return QString::number(value); }
 
 void SetTicked(CButton& box, bool ticked) { box.SetCheck(ticked ? BST_CHECKED : BST_UNCHECKED); }
+
+void NameTableCell(CWnd& control, const QString& row, const QString& column) {
+  ui::SetAccessibleName(control, row + QLatin1Char(' ') + column);
+}
 
 bool IsTicked(const CButton& box) { return box.GetCheck() == BST_CHECKED; }
 

@@ -39,6 +39,10 @@ QString DecimalText(int value);
 
 // Check boxes as ticked or not.
 void SetTicked(CButton& box, bool ticked);
+
+// Names a control in a table for a screen reader as a sighted user reads it:
+// its row caption, then its column caption ("DAC 0 Step").
+void NameTableCell(CWnd& control, const QString& row, const QString& column);
 bool IsTicked(const CButton& box);
 
 }  // namespace pages

@@ -49,6 +49,9 @@ void CTabPwm::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTabPwm::OnInitDialog() {
   CTabPage::OnInitDialog();
+  for (int r = 0; r < DIMLED_ROWS; ++r)
+    for (int c = 0; c < DIMLED_COLUMNS; ++c)
+      pages::NameTableCell(Field(r, c), QString::fromLatin1(kRowNames[r]), QString::fromLatin1(kColumnNames[c]));
   // Init fields, then Step fields, then Flags fields, each in row order.
   for (int c = 0; c < DIMLED_COLUMNS; ++c) {
     for (int r = 0; r < DIMLED_ROWS; ++r) {

@@ -49,6 +49,37 @@ bool PollUntil(const std::function<bool()>& done, int limitMs) {
   }
 }
 
+// ---- events ----
+
+AtspiEventRecorder::AtspiEventRecorder(const std::string& eventType) : m_type(eventType) {
+  AtspiEventListener* listener =
+      atspi_event_listener_new([](AtspiEvent* event, void* self) { Heard(event, self); }, this, nullptr);
+  GError* error = nullptr;
+  if (atspi_event_listener_register(listener, m_type.c_str(), &error))
+    m_listener = listener;
+  else
+    g_object_unref(listener);
+  Forget(error);
+}
+
+AtspiEventRecorder::~AtspiEventRecorder() {
+  if (!m_listener) return;
+  auto* listener = static_cast<AtspiEventListener*>(m_listener);
+  GError* error = nullptr;
+  atspi_event_listener_deregister(listener, m_type.c_str(), &error);
+  Forget(error);
+  g_object_unref(listener);
+}
+
+void AtspiEventRecorder::Heard(void* raw, void* self) {
+  auto* event = static_cast<AtspiEvent*>(raw);
+  auto* recorder = static_cast<AtspiEventRecorder*>(self);
+  // The event owns its source; the element takes a reference of its own.
+  AtspiElement source(event->source ? static_cast<AtspiAccessible*>(g_object_ref(event->source)) : nullptr);
+  recorder->m_events.push_back({event->type ? event->type : "", source.Role(), source.Name(), event->detail1});
+  g_boxed_free(ATSPI_TYPE_EVENT, event);  // the callback owns its copy of the event
+}
+
 // ---- the environment ----
 
 struct AtspiEnvironment::Parts {

@@ -114,6 +114,32 @@ class AtspiElement {
   AtspiAccessible* m_node = nullptr;
 };
 
+// The accessibility events of one type (an AT-SPI event name such as
+// "object:state-changed:focused") that any program sends while the recorder
+// lives, as a screen reader hears them. Events arrive while a poll runs.
+class AtspiEventRecorder {
+ public:
+  struct Event {
+    std::string type;        // the event's full name
+    std::string sourceRole;  // the role and name of the element it is about,
+    std::string sourceName;  // read when the event arrived
+    int detail1 = 0;         // for a state change, 1 when the state was set
+  };
+  explicit AtspiEventRecorder(const std::string& eventType);
+  ~AtspiEventRecorder();
+  AtspiEventRecorder(const AtspiEventRecorder&) = delete;
+  AtspiEventRecorder& operator=(const AtspiEventRecorder&) = delete;
+
+  bool Listening() const { return m_listener != nullptr; }
+  const std::vector<Event>& Events() const { return m_events; }
+
+ private:
+  static void Heard(void* event, void* self);
+  std::string m_type;
+  void* m_listener = nullptr;
+  std::vector<Event> m_events;
+};
+
 // A program started under the environment, with accessibility switched on and
 // Qt on the X server; stopped when the object goes away.
 class AtspiApp {

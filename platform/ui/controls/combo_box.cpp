@@ -10,6 +10,7 @@
 
 #include "platform/ui/controls/control_windows_internal.h"
 #include "platform/ui/keys/key_routing_internal.h"
+#include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/native_window_internal.h"
 
 namespace ui {
@@ -149,14 +150,21 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
 
 }  // namespace
 
-QWidget* NewComboBoxWindow(DWORD, QWidget* parent) { return new ComboBoxWindow(parent); }
+QWidget* NewComboBoxWindow(DWORD, QWidget* parent) {
+  InstallComboBoxAccessible();
+  return new ComboBoxWindow(parent);
+}
 
 void AddComboBoxItems(QWidget* comboWindow, const QStringList& items) {
   auto* combo = qobject_cast<QComboBox*>(comboWindow);
   if (!combo) return;
   const int selected = combo->currentIndex();
   const QSignalBlocker quiet(combo);
+  const int first = combo->count();
   combo->addItems(items);
+  for (int i = first; i < combo->count(); ++i)
+    if (combo->itemText(i).contains(QLatin1Char('\n')))
+      combo->setItemData(i, SpokenText(combo->itemText(i)), Qt::AccessibleTextRole);
   combo->setCurrentIndex(selected);  // adding never selects
 }
 

@@ -16,7 +16,12 @@ namespace ui {
 QWidget* NewButtonWindow(DWORD style, QWidget* parent);
 QWidget* NewEditWindow(DWORD style, QWidget* parent);
 QWidget* NewComboBoxWindow(DWORD style, QWidget* parent);
-// Appends items to a combo box window, selecting none of them.
+// Lets screen readers get a combo box window by the name it is given (its
+// label) and its chosen item as its value. Once per process; the window class
+// calls it.
+void InstallComboBoxAccessible();
+// Appends items to a combo box window, selecting none of them. An item with a
+// line feed is read out with a space in its place.
 void AddComboBoxItems(QWidget* comboWindow, const QStringList& items);
 QWidget* NewListBoxWindow(DWORD style, QWidget* parent);
 QWidget* NewStaticWindow(DWORD style, QWidget* parent);

@@ -6,20 +6,11 @@
 #include "platform/ui/controls/arrow_keys_internal.h"
 #include "platform/ui/controls/control_windows_internal.h"
 #include "platform/ui/docview/icons.h"
+#include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/native_window_internal.h"
 
 namespace ui {
 namespace {
-
-// The label's text as a name: "&" marks a mnemonic and "&&" stands for "&".
-QString NameFromLabel(const QString& text) {
-  QString name;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-    name += text[i];
-  }
-  return name;
-}
 
 class StaticWindow final : public ArrowlessWnd<QLabel> {
  public:

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/tab_ctrl.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +46,8 @@ class TabControlWindow final : public NativeWnd<QWidget> {
  public:
   explicit TabControlWindow(QWidget* parent) : NativeWnd(parent), m_strip(new TabStrip(this, m_focus)) {
     setFocusPolicy(Qt::StrongFocus);
+    // The name a screen reader says for the control when no label names it.
+    setAccessibleName(QStringLiteral("Tab pages"));
     m_strip->installEventFilter(this);
     m_strip->move(kStripInset, kStripInset);
   }
@@ -161,7 +164,17 @@ class TabControlWindow final : public NativeWnd<QWidget> {
     QPointer<QWidget> alive(this);
     if (SendNotifyToParent(*this, TCN_SELCHANGING) != 0 || !alive) return;
     Select(item);
+    AnnounceFocusTab();
     SendNotifyToParent(*this, TCN_SELCHANGE);
+  }
+
+  // A screen reader follows the focus: while the control has it, the tab
+  // just chosen is the focused item, as the arrows move it on.
+  void AnnounceFocusTab() {
+    if (!hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleEvent focused(m_strip, QAccessible::Focus);
+    focused.setChild(m_focus);
+    QAccessible::updateAccessibility(&focused);
   }
 
   void OnKeyDown(UINT key) {

@@ -63,10 +63,12 @@ std::vector<QWidget*> CreateTemplateControls(NativeLink& window, const DialogTem
     control->setEnabled(!(item.style & WS_DISABLED));
     control->setVisible(!item.hidden);
     controlLink->SetDefaultWrapper(NewWrapper(item.controlClass));
-    // An edit field or a list has no text of its own to be named by: a
-    // static placed right before it names it, so a screen reader says what
-    // the field is for.
-    if (previous && (item.controlClass == ui::ControlClass::Edit || item.controlClass == ui::ControlClass::ListBox))
+    // An edit field, a list, a drop-down list or a tab control has no text
+    // of its own to be named by: a static placed right before it names it,
+    // so a screen reader says what the field is for.
+    if (previous &&
+        (item.controlClass == ui::ControlClass::Edit || item.controlClass == ui::ControlClass::ListBox ||
+         item.controlClass == ui::ControlClass::ComboBox || item.controlClass == ui::ControlClass::TabControl))
       ui::NameControlByStatic(previous, control);
   }
   return controls;

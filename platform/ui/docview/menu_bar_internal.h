@@ -17,4 +17,9 @@ class CommandActions;
 // Made in the frame's window; the window owns it.
 QMenuBar* BuildMenuBar(const MenuResource& menu, CFrameWnd& frame, CommandActions& actions);
 
+// Lets screen readers get a menu item whose text carries its accelerator after
+// a tab by the text before the tab, with the accelerator as its shortcut. Once
+// per process; BuildMenuBar calls it.
+void InstallMenuItemAccessible();
+
 }  // namespace ui

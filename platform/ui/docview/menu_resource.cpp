@@ -30,6 +30,7 @@ const MenuResource* FindMenu(UINT id) {
 }
 
 QMenuBar* BuildMenuBar(const MenuResource& menu, CFrameWnd& frame, CommandActions& actions) {
+  InstallMenuItemAccessible();
   auto* menuBar = new QMenuBar(frame.GetWidget());
   menuBar->setNativeMenuBar(false);
   std::function<void(QMenu*, const std::vector<MenuItem>&)> fill = [&](QMenu* target,

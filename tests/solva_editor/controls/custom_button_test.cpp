@@ -241,7 +241,7 @@ TEST_F(CustomButtonTest, ClickReachesTheParent) {
 
 namespace {
 
-TEST(CustomButtonAccessibility, TheCaptionLinesAreTheAccessibleName) {
+TEST(CustomButtonAccessibility, TheCaptionLinesAndThePositionAreTheAccessibleName) {
   CWnd page;
   ASSERT_TRUE(page.Create(QString(), WS_VISIBLE, CRect(0, 0, 100, 100), nullptr));
   CCustomButton button;
@@ -250,12 +250,22 @@ TEST(CustomButtonAccessibility, TheCaptionLinesAreTheAccessibleName) {
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button.GetWidget());
     return access ? access->text(QAccessible::Name) : QStringLiteral("<none>");
   };
+  // The lines are read one after the other, as a sighted user reads them.
   button.SetText(QStringLiteral("Media"), QStringLiteral("Rewind"));
-  EXPECT_EQ(name(), QStringLiteral("Media\nRewind"));
+  EXPECT_EQ(name(), QStringLiteral("Media Rewind"));
   button.SetText(QStringLiteral("Keypad &&"), QString());  // drawn as it stands, so named as it stands
   EXPECT_EQ(name(), QStringLiteral("Keypad &&"));
   button.SetText(QString(), QString());
   EXPECT_EQ(name(), QString());
+
+  // A key's position follows its caption; a blank key is named by its position.
+  button.SetPositionText(QStringLiteral("Y: 2 / X: 7 / Key: 39"));
+  EXPECT_EQ(name(), QStringLiteral("Y: 2 / X: 7 / Key: 39"));
+  button.SetText(QStringLiteral("Shift L"), QStringLiteral("A"));
+  EXPECT_EQ(name(), QStringLiteral("Shift L A, Y: 2 / X: 7 / Key: 39"));
+  button.SetText(QString(), QString());
+  EXPECT_EQ(name(), QStringLiteral("Y: 2 / X: 7 / Key: 39"));
+  EXPECT_EQ(button.m_strCaption, QString());  // the drawn caption stays without it
 }
 
 }  // namespace

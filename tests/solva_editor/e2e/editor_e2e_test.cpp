@@ -13,11 +13,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chipsim/state_file.h"
+#include "tests/solva_editor/app/accessible_names.h"
 #include "tests/solva_editor/project/project_bytes.h"
 #include "tests/support/atspi_driver.h"
 
@@ -25,6 +27,7 @@ namespace {
 
 using testsupport::AtspiApp;
 using testsupport::AtspiElement;
+using testsupport::AtspiEventRecorder;
 using testsupport::PollUntil;
 
 // Waits for the editor and its dialogs to come up on a loaded machine.
@@ -70,6 +73,10 @@ class EditorEndToEnd : public ::testing::Test {
 
   // The command that starts the editor.
   virtual std::vector<std::string> CommandLine() const { return {SOLVA_EDITOR_PATH}; }
+
+  // The last page's last control shows up once every page is made.
+  void WaitForAllPages() { ASSERT_TRUE(Find("check box", "LED 8 (Pin X) GUI")); }
+
   std::string StatePath() const { return dir.filePath(QStringLiteral("chip.state")).toStdString(); }
 
   AtspiElement Find(const std::string& role, const std::string& name) {
@@ -236,19 +243,21 @@ bool MiddleOf(const AtspiElement& element, int* x, int* y) {
 // The Linux input-event codes of the keys the test types.
 constexpr unsigned kEvdevDown = 108;
 constexpr unsigned kEvdevSpace = 57;
+constexpr unsigned kEvdevRight = 106;
 
 // In "Select key settings", opened on a key of the Default page, Down picks
 // the arrow's row while the focus stays on OK; Space then ends the dialog with
 // Space chosen. The saved project holds Space's code for that key.
 TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   // The key at X 0, Y 0 of the page on show: the button under the column
-  // label "X:0" and beside the row label "Y:0".
-  // A key of a new configuration has no caption.
+  // label "X:0" and beside the row label "Y:0". A key of a new configuration
+  // has no caption; a screen reader gets its position.
   std::vector<std::vector<AtspiElement>> found;
   ASSERT_TRUE(PollUntil(
       [&] {
         found.assign(3, {});
-        FindShowing(editor->Application(), {{"label", "X:0"}, {"label", "Y:0"}, {"push button", ""}}, &found);
+        FindShowing(editor->Application(),
+                    {{"label", "X:0"}, {"label", "Y:0"}, {"push button", "Y: 0 / X: 0 / Key: 0"}}, &found);
         return !found[0].empty() && !found[1].empty();
       },
       kWaitMs))
@@ -278,8 +287,11 @@ TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   EXPECT_TRUE(PollUntil(
       [&] {
         std::string why;
-        return static_cast<bool>(editor->Find("combo box", "Keyboard DownArrow", &why, 0)) ||
-               static_cast<bool>(editor->Find("list item", "Keyboard DownArrow", &why, 0));
+        // The list named by its label, its chosen item the selected one below it.
+        AtspiElement list = editor->Find("combo box", "Key", &why, 0);
+        if (!list || !list.HasState("showing")) return false;
+        AtspiElement item = list.FindDescendant("list item", "Keyboard DownArrow");
+        return item && item.HasState("selected");
       },
       kWaitMs))
       << "Down picked no row";
@@ -334,6 +346,91 @@ TEST_F(EditorUnderFileSizeLimit, ASaveTooLargeShowsItsBoxAndTheEditorLivesOn) {
   Click("push button", "Save project");
   EXPECT_TRUE(Find("push button", "Save"));
   EXPECT_TRUE(editor->Running());
+}
+
+struct Named {
+  AtspiElement element;
+  std::string role;
+  std::string name;
+};
+
+// Every element below root with its role and name, the children of the
+// combo boxes' item lists left out.
+void Collect(const AtspiElement& root, std::vector<Named>* out) {
+  for (const AtspiElement& child : root.Children()) {
+    const std::string role = child.Role();
+    out->push_back({child, role, child.Name()});
+    if (role != "list") Collect(child, out);
+  }
+}
+
+std::multiset<std::string> NamesOf(const std::vector<Named>& all, const std::string& role) {
+  std::multiset<std::string> names;
+  for (const Named& n : all)
+    if (n.role == role) names.insert(n.name);
+  return names;
+}
+
+// Through AT-SPI every field, list, check box, key button, tab control and
+// menu item of the main window and its pages has the name a sighted user
+// reads for it.
+TEST_F(EditorEndToEnd, EveryControlHasTheNameASightedUserReads) {
+  WaitForAllPages();
+  std::vector<Named> all;
+  Collect(editor->Application(), &all);
+
+  // Fields and lists by their labels, in the tables by row and column
+  // caption; the lists not by their value. The toolbar adds its one box.
+  edtest::FormNames expected = edtest::ExpectedFormNames();
+  expected.boxes.insert("Hot track keys");
+  EXPECT_EQ(NamesOf(all, "text"), expected.fields);
+  EXPECT_EQ(NamesOf(all, "combo box"), expected.lists);
+  EXPECT_EQ(NamesOf(all, "check box"), expected.boxes);
+
+  // Key buttons: on each of the three key pages one per position, named by
+  // it as the status bar gives it (blank keys too: a new configuration's).
+  const std::multiset<std::string> buttons = NamesOf(all, "push button");
+  for (int idx = 0; idx < 16 * 24; ++idx)
+    EXPECT_EQ(buttons.count(edtest::KeyPositionName(idx)), 3u) << edtest::KeyPositionName(idx);
+  for (const Named& n : all)
+    if (n.role == "push button" && n.name.empty()) {
+      EXPECT_FALSE(n.element.HasState("showing")) << "an unnamed button";
+    }
+
+  EXPECT_EQ(NamesOf(all, "filler").count("Tab pages"), 1u);
+  EXPECT_EQ(NamesOf(all, "page tab"), (std::multiset<std::string>{"Default", "FN1", "FN2", "Mouse", "Custom data",
+                                                                  "Lock Keys", "PIN", "Backlight", "LED outputs"}));
+
+  // Menu items: their text without the accelerator.
+  EXPECT_EQ(NamesOf(all, "menu item"),
+            (std::multiset<std::string>{"File", "New", "Open...", "Save as...", "Exit", "Functions", "Erase", "Read",
+                                        "Help", "Info about..."}));
+}
+
+// A tab chosen with an arrow key is announced as the focused item.
+TEST_F(EditorEndToEnd, ATabSwitchWithTheArrowIsAnnounced) {
+  WaitForAllPages();
+  std::string why;
+  AtspiElement tabs = editor->Find("filler", "Tab pages", &why, kWaitMs);
+  ASSERT_TRUE(tabs) << why;
+  ASSERT_TRUE(tabs.GrabFocus());
+  ASSERT_TRUE(PollUntil([&] { return tabs.HasState("focused"); }, kWaitMs)) << "the tab control has not the focus";
+
+  AtspiEventRecorder focused("object:state-changed:focused");
+  ASSERT_TRUE(focused.Listening());
+  testsupport::XvfbSession& x = testsupport::AtspiEnvironment::Get()->X();
+  x.Press(kEvdevRight);
+  x.Release(kEvdevRight);
+  const auto heard = [&] {
+    for (const AtspiEventRecorder::Event& event : focused.Events())
+      if (event.sourceRole == "page tab" && event.sourceName == "FN1" && event.detail1 == 1) return true;
+    return false;
+  };
+  EXPECT_TRUE(PollUntil(heard, kWaitMs)) << focused.Events().size() << " focus events, none for the tab FN1";
+  AtspiElement fn1 = editor->Find("page tab", "FN1", &why, kWaitMs);
+  // The chosen tab is the focused one from now on, as the screen reader was told.
+  EXPECT_TRUE(fn1.HasState("focused"));
+  EXPECT_FALSE(editor->Find("page tab", "Default", &why, kWaitMs).HasState("focused"));
 }
 
 }  // namespace

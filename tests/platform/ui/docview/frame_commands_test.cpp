@@ -111,7 +111,17 @@ TEST_F(FrameCommandsTest, MenuItemsAreFoundByTheirTextsThroughAccessibility) {
   QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
   ASSERT_NE(menu, nullptr);
   ASSERT_GE(menu->childCount(), 1);
-  EXPECT_EQ(menu->child(0)->text(QAccessible::Name), QStringLiteral("New\tStrg+N"));
+  // The accelerator drawn after the tab is the item's shortcut, not part of its name.
+  EXPECT_EQ(menu->child(0)->text(QAccessible::Name), QStringLiteral("New"));
+  EXPECT_EQ(menu->child(0)->text(QAccessible::Accelerator), QStringLiteral("Strg+N"));
+  EXPECT_EQ(menu->child(0)->role(), QAccessible::MenuItem);
+  QAccessibleActionInterface* press = menu->child(0)->actionInterface();
+  ASSERT_NE(press, nullptr);
+  EXPECT_EQ(press->keyBindingsForAction(press->actionNames().value(0)), QStringList{QStringLiteral("Strg+N")});
+  Log().clear();
+  press->doAction(press->actionNames().value(0));
+  ASSERT_TRUE(uitest::WaitUntil([] { return !Log().empty(); }));
+  EXPECT_EQ(Log(), (Events{"view menu new"}));
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Frame()->GetMenuBar());
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->child(0)->text(QAccessible::Name), QStringLiteral("File"));

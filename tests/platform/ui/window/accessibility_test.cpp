@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QTabBar>
+#include <vector>
 
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
@@ -104,6 +105,67 @@ TEST_F(AccessibilityTest, TabItemsAreNamedByTheirText) {
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(ChildNames(strip, QAccessible::PageTab),
             (QStringList{QStringLiteral("Default"), QStringLiteral("LED outputs")}));
+}
+
+// A drop-down list is named by the label before it, as a field is; its chosen
+// item is its value. One with no label before it keeps its chosen item as name.
+TEST(AccessibilityNames, ADropDownListIsNamedByItsLabelAndValuedByItsChoice) {
+  uitest::RecordingDialog host{uitest::HostTemplate({
+      ui::LeftText(1100, QStringLiteral("Debounce &time:"), 10, 10, 50, 8),
+      ui::DropDownList(1101, 60, 10, 60, 40, {QStringLiteral("1 ms"), QStringLiteral("2 ms")}),
+      ui::PushButton(1102, QStringLiteral("Default"), 10, 30, 40, 14),
+      ui::DropDownList(1103, 60, 30, 60, 40, {QStringLiteral("Unlock"), QStringLiteral("Lock")}),
+  })};
+  ASSERT_TRUE(host.Create());
+  auto* debounce = static_cast<CComboBox*>(host.GetDlgItem(1101));
+  debounce->SetCurSel(1);
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(debounce->GetWidget());
+  ASSERT_NE(access, nullptr);
+  EXPECT_EQ(access->role(), QAccessible::ComboBox);
+  EXPECT_EQ(access->text(QAccessible::Name), QStringLiteral("Debounce time:"));
+  EXPECT_EQ(access->text(QAccessible::Value), QStringLiteral("2 ms"));
+  // Its items are still below it, in a list.
+  ASSERT_EQ(access->childCount(), 1);
+  EXPECT_EQ(ChildNames(debounce->GetWidget(), QAccessible::List).size(), 1);
+  EXPECT_EQ(access->child(0)->role(), QAccessible::List);
+  EXPECT_EQ(access->child(0)->childCount(), 2);
+  // The closed list's selected item is the chosen one.
+  EXPECT_FALSE(access->child(0)->child(0)->state().selected);
+  EXPECT_TRUE(access->child(0)->child(1)->state().selected);
+  EXPECT_EQ(access->child(0)->child(1)->text(QAccessible::Name), QStringLiteral("2 ms"));
+
+  auto* lockMode = static_cast<CComboBox*>(host.GetDlgItem(1103));
+  lockMode->SetCurSel(0);
+  EXPECT_EQ(TextOf(lockMode->GetWidget(), QAccessible::Name), QStringLiteral("Unlock"));
+}
+
+// An item drawn with a line feed in it is read out on one line.
+TEST_F(AccessibilityTest, ListItemsWithALineFeedAreReadWithASpace) {
+  auto* combo = static_cast<CComboBox*>(host.GetDlgItem(1015));
+  combo->AddString(QStringLiteral("0ms"));
+  combo->AddString(QStringLiteral("100\nms"));
+  combo->AddString(QStringLiteral("200\r\nms"));
+  combo->SetCurSel(1);
+  EXPECT_EQ(TextOf(Item(1015), QAccessible::Value), QStringLiteral("100 ms"));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Item(1015))->child(0);
+  ASSERT_NE(list, nullptr);
+  QStringList names;
+  for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("0ms"), QStringLiteral("100 ms"), QStringLiteral("200 ms")}));
+  QString text;
+  combo->GetLBText(1, text);
+  EXPECT_EQ(text, QStringLiteral("100\nms"));  // the item itself keeps its text
+}
+
+TEST(AccessibilityNames, ATabControlIsTabPagesOrItsLabel) {
+  uitest::RecordingDialog host{uitest::HostTemplate({
+      ui::TabControl(1100, 10, 10, 100, 40),
+      ui::LeftText(1101, QStringLiteral("&Views:"), 10, 55, 40, 8),
+      ui::TabControl(1102, 10, 65, 100, 30),
+  })};
+  ASSERT_TRUE(host.Create());
+  EXPECT_EQ(TextOf(host.GetDlgItem(1100)->GetWidget(), QAccessible::Name), QStringLiteral("Tab pages"));
+  EXPECT_EQ(TextOf(host.GetDlgItem(1102)->GetWidget(), QAccessible::Name), QStringLiteral("Views:"));
 }
 
 }  // namespace
