@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "platform/ui/controls/control_windows_internal.h"
+#include "platform/ui/controls/one_line_items_internal.h"
 #include "platform/ui/keys/key_routing_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 
@@ -60,6 +62,7 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
     if (!m_watchingList) {
       // Installed after the list's own filter, so it sees the keys first.
       view()->installEventFilter(this);
+      view()->setItemDelegate(new OneLineItemDelegate(view()));
       m_watchingList = true;
     }
     setMaxVisibleItems(VisibleItems());
@@ -74,6 +77,12 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
   }
 
  protected:
+  // The field shows the chosen item on one line, as the list does.
+  void initStyleOption(QStyleOptionComboBox* option) const override {
+    NativeWnd<QComboBox>::initStyleOption(option);
+    option->currentText = OneLineText(option->currentText);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     // Space does not open the list of a drop-down list.
     if (event->key() == Qt::Key_Space) {
