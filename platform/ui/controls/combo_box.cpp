@@ -59,12 +59,7 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
   // The list is made when it is first opened, not with the control: a window
   // of many drop-down lists would otherwise build every one of them at start.
   void showPopup() override {
-    if (!m_watchingList) {
-      // Installed after the list's own filter, so it sees the keys first.
-      view()->installEventFilter(this);
-      view()->setItemDelegate(new OneLineItemDelegate(view()));
-      m_watchingList = true;
-    }
+    MakeList();
     setMaxVisibleItems(VisibleItems());
     NativeWnd<QComboBox>::showPopup();
     KeepListOffTheField();
@@ -83,11 +78,42 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
     option->currentText = OneLineText(option->currentText);
   }
 
+  // The keys of a closed drop-down list. Left and Right are Up and Down;
+  // PageUp and PageDown move by the open list's page; Alt+Up opens the list as
+  // Alt+Down and F4 do. A move the user makes is a choice (CBN_SELCHANGE), as
+  // with Up and Down.
   void keyPressEvent(QKeyEvent* event) override {
-    // Space does not open the list of a drop-down list.
-    if (event->key() == Qt::Key_Space) {
-      event->ignore();
-      return;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+      case Qt::Key_Space:  // does not open the list of a drop-down list
+        event->ignore();
+        return;
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+        if (mods == Qt::NoModifier) {
+          QKeyEvent arrow(event->type(), event->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down, event->modifiers(),
+                          event->nativeScanCode(), event->nativeVirtualKey(), event->nativeModifiers());
+          QComboBox::keyPressEvent(&arrow);
+          event->setAccepted(arrow.isAccepted());
+          return;
+        }
+        break;
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        if (mods == Qt::NoModifier) {
+          MoveByPage(event->key() == Qt::Key_PageDown ? 1 : -1);
+          event->accept();
+          return;
+        }
+        break;
+      case Qt::Key_Up:
+        if (mods == Qt::AltModifier) {
+          showPopup();
+          event->accept();
+          return;
+        }
+        break;
+      default: break;
     }
     QComboBox::keyPressEvent(event);
   }
@@ -113,6 +139,12 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
   // The list's own handling of a key, in Qt's order: the shortcut check (where
   // the list closes on F4, Alt+Down and Enter), then the key event itself.
   void ForwardToList(QKeyEvent* event) {
+    // Alt+Up closes the list as F4 and Alt+Down do.
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_Up &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+      hidePopup();
+      return;
+    }
     QPointer<QAbstractItemView> list = view();
     m_forwarding = true;
     if (event->type() == QEvent::KeyPress && list->isVisible()) {
@@ -127,7 +159,29 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
     m_forwarding = false;
   }
 
+  void MakeList() {
+    if (m_watchingList) return;
+    // Installed after the list's own filter, so it sees the keys first.
+    view()->installEventFilter(this);
+    view()->setItemDelegate(new OneLineItemDelegate(view()));
+    m_watchingList = true;
+  }
+
   bool ListOpen() const { return m_watchingList && view()->isVisible(); }
+
+  // A page of the closed list: as a list box pages, the rows the open list
+  // shows less the one that stays in sight, at least one item. Starting from
+  // no selection, the move starts at the first item.
+  void MoveByPage(int direction) {
+    if (count() == 0) return;
+    MakeList();  // the page is counted in the list's rows
+    const int rows = std::min(count(), VisibleItems());
+    const int step = std::max(1, rows - 1);
+    const int target = std::clamp(std::max(currentIndex(), 0) + direction * step, 0, count() - 1);
+    if (target == currentIndex()) return;
+    setCurrentIndex(target);
+    emit activated(target);
+  }
 
   // As many items as the placed rectangle holds below the field, and never
   // fewer than kMinVisibleItems.
