@@ -17,19 +17,9 @@ constexpr int kList = 1001;
 constexpr int kRowsShown = 30;
 constexpr int kPageStep = kRowsShown - 1;
 
-struct Key {
-  int qtKey;
-  unsigned evdev;
-  const char* name;
-};
-const Key kLeft{Qt::Key_Left, 105, "Left"};
-const Key kRight{Qt::Key_Right, 106, "Right"};
-const Key kUp{Qt::Key_Up, 103, "Up"};
-const Key kDown{Qt::Key_Down, 108, "Down"};
-const Key kPageUp{Qt::Key_PageUp, 104, "PageUp"};
-const Key kPageDown{Qt::Key_PageDown, 109, "PageDown"};
-const Key kHome{Qt::Key_Home, 102, "Home"};
-const Key kEnd{Qt::Key_End, 107, "End"};
+using Key = uitest::NamedKey;
+using uitest::kKeyDown, uitest::kKeyEnd, uitest::kKeyHome, uitest::kKeyLeft, uitest::kKeyPageDown, uitest::kKeyPageUp,
+    uitest::kKeyRight, uitest::kKeyUp;
 
 struct Case {
   int items;
@@ -58,24 +48,24 @@ TEST_F(ClosedListKeysTest, EachKeyGivesItsItem) {
   constexpr int kMany = 40;  // more than the open list shows
   constexpr int kLast = kMany - 1;
   const Case cases[] = {
-      {kMany, 5, kLeft, 4},
-      {kMany, 5, kRight, 6},
-      {kMany, 0, kLeft, 0},
-      {kMany, kLast, kRight, kLast},
-      {kMany, 5, kUp, 4},
-      {kMany, 5, kDown, 6},
-      {kMany, 0, kPageDown, kPageStep},
-      {kMany, kPageStep, kPageDown, kLast},  // stops at the last item
-      {kMany, kLast, kPageUp, kLast - kPageStep},
-      {kMany, kLast - kPageStep, kPageUp, 0},
-      {kMany, 3, kPageUp, 0},
-      {kMany, kLast, kPageDown, kLast},
-      {kMany, -1, kPageDown, kPageStep},
-      {kMany, 20, kHome, 0},
-      {kMany, 3, kEnd, kLast},
-      {5, 0, kPageDown, 4},  // the open list shows all five: a page is the rest
-      {5, 4, kPageUp, 0},
-      {1, 0, kPageDown, 0},
+      {kMany, 5, kKeyLeft, 4},
+      {kMany, 5, kKeyRight, 6},
+      {kMany, 0, kKeyLeft, 0},
+      {kMany, kLast, kKeyRight, kLast},
+      {kMany, 5, kKeyUp, 4},
+      {kMany, 5, kKeyDown, 6},
+      {kMany, 0, kKeyPageDown, kPageStep},
+      {kMany, kPageStep, kKeyPageDown, kLast},  // stops at the last item
+      {kMany, kLast, kKeyPageUp, kLast - kPageStep},
+      {kMany, kLast - kPageStep, kKeyPageUp, 0},
+      {kMany, 3, kKeyPageUp, 0},
+      {kMany, kLast, kKeyPageDown, kLast},
+      {kMany, -1, kKeyPageDown, kPageStep},
+      {kMany, 20, kKeyHome, 0},
+      {kMany, 3, kKeyEnd, kLast},
+      {5, 0, kKeyPageDown, 4},  // the open list shows all five: a page is the rest
+      {5, 4, kKeyPageUp, 0},
+      {1, 0, kKeyPageDown, 0},
   };
   for (const Case& c : cases) {
     Fill(c.items);
@@ -98,7 +88,8 @@ TEST_F(ClosedListKeysTest, TheKeysAreOfferedToTheDialogFirst) {
   Fill(3);
   list.SetCurSel(1);
   list.SetFocus();
-  for (const Key& key : {kLeft, kRight, kPageUp, kPageDown}) uitest::TapKey(shown.Focused(), key.qtKey, key.evdev);
+  for (const Key& key : {kKeyLeft, kKeyRight, kKeyPageUp, kKeyPageDown})
+    uitest::TapKey(shown.Focused(), key.qtKey, key.evdev);
   std::vector<WPARAM> downs;
   for (const MSG& m : shown.dialog.pretranslated)
     if (m.message == WM_KEYDOWN) downs.push_back(m.wParam);
