@@ -17,4 +17,8 @@ class CommandActions;
 // Made in the frame's window; the window owns it.
 QMenuBar* BuildMenuBar(const MenuResource& menu, CFrameWnd& frame, CommandActions& actions);
 
+// Puts the menu bar in keyboard mode (its first menu marked, none open, the
+// keys its own), or out of it, as Alt pressed and released alone does.
+void ToggleKeyboardMode(QMenuBar& menuBar);
+
 }  // namespace ui

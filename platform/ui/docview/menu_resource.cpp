@@ -1,6 +1,7 @@
 #include "platform/ui/docview/menu_resource.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
@@ -66,6 +67,17 @@ QMenuBar* BuildMenuBar(const MenuResource& menu, CFrameWnd& frame, CommandAction
     });
   }
   return menuBar;
+}
+
+void ToggleKeyboardMode(QMenuBar& menuBar) {
+  // The menu bar's own handling of a lone Alt, which it watches for in its
+  // window: an Alt press that no shortcut took, then the Alt's release.
+  QObject& watcher = menuBar;
+  QWidget* window = menuBar.window();
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  watcher.eventFilter(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  watcher.eventFilter(window, &release);
 }
 
 }  // namespace ui
