@@ -25,16 +25,12 @@ constexpr int kField = 1002;
 constexpr int kList = 1003;
 
 ui::DialogTemplate Form() {
-  ui::DialogTemplate t;
-  t.id = 101;
-  t.cx = 200;
-  t.cy = 100;
-  t.style = WS_CHILD;
-  t.items = {
+  ui::DialogTemplate t = uitest::HostTemplate({
       ui::PushButton(kButton, QStringLiteral("Button"), 7, 7, 50, 14),
       ui::EditText(kField, 7, 25, 80, 14),
       ui::DropDownList(kList, 7, 45, 80, 60, QStringList{"one", "two"}),
-  };
+  });
+  t.style = WS_CHILD;
   return t;
 }
 
