@@ -11,6 +11,7 @@
 
 #include "platform/ui/controls/control_windows_internal.h"
 #include "platform/ui/controls/one_line_items_internal.h"
+#include "platform/ui/controls/shared_style_internal.h"
 #include "platform/ui/keys/key_routing_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 
@@ -34,15 +35,6 @@ class DropDownListStyle final : public QProxyStyle {
   }
 };
 
-QStyle* DropDownStyle() {
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = new DropDownListStyle;
-    style->setParent(qApp);  // goes with the application
-  }
-  return style;
-}
-
 // While its list is open, the control keeps the focus as far as the window
 // layer goes: the keys Qt gives the list are the control's key messages, offered
 // to PreTranslateMessage from the control up through its dialogs, and reach the
@@ -50,7 +42,7 @@ QStyle* DropDownStyle() {
 class ComboBoxWindow final : public NativeWnd<QComboBox> {
  public:
   explicit ComboBoxWindow(QWidget* parent) : NativeWnd(parent) {
-    setStyle(DropDownStyle());
+    setStyle(SharedStyle<DropDownListStyle>());
     setMaxVisibleItems(kMinVisibleItems);
     QObject::connect(this, &QComboBox::activated, this, [this](int) { NotifyParent(*this, CBN_SELCHANGE); });
   }

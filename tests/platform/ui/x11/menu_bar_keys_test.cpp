@@ -85,6 +85,18 @@ TEST_P(MenuBarKeysTest, F10EntersAndLeavesKeyboardMode) {
   EXPECT_TRUE(uitest::WaitUntil([&] { return Left(); }, kXWaitMs));
 }
 
+// In keyboard mode the marked menu shows its mark.
+TEST_P(MenuBarKeysTest, TheMarkedMenuShowsItsMark) {
+  const QRect first = bar->actionGeometry(bar->actions().value(0));
+  const QImage plain = bar->grab(first).toImage();
+  Tap(kEvdevF10);
+  ASSERT_TRUE(uitest::WaitUntil([&] { return InKeyboardMode(); }, kXWaitMs));
+  EXPECT_NE(bar->grab(first).toImage(), plain);
+  Tap(kEvdevF10);
+  ASSERT_TRUE(uitest::WaitUntil([&] { return Left(); }, kXWaitMs));
+  EXPECT_EQ(bar->grab(first).toImage(), plain);
+}
+
 TEST_P(MenuBarKeysTest, ALoneAltEntersAndLeavesKeyboardMode) {
   Tap(kEvdevLeftAlt);
   ASSERT_TRUE(uitest::WaitUntil([&] { return InKeyboardMode(); }, kXWaitMs));
