@@ -37,6 +37,13 @@ ui::DialogTemplate Form() {
 class KeysFormView : public CFormView {
  public:
   KeysFormView() : CFormView(Form()) {}
+  static inline bool takesF10 = false;  // the view takes F10 as a key of its own
+  static inline int qReleases = 0;      // Q key-ups that passed the view
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message == WM_KEYUP && msg->wParam == 'Q') ++qReleases;
+    if (takesF10 && msg->wParam == VK_F10) return TRUE;
+    return CFormView::PreTranslateMessage(msg);
+  }
 };
 
 // The control of the view that has the focus in a test.
@@ -47,6 +54,8 @@ class MenuBarKeysTest : public FrameTest, public ::testing::WithParamInterface<i
     x = testsupport::TestXServer();
     FrameTest::SetUp();
     TestApp::viewClass = RUNTIME_CLASS(KeysFormView);
+    KeysFormView::takesF10 = false;
+    KeysFormView::qReleases = 0;
     ASSERT_TRUE(app->InitInstance());
     ASSERT_TRUE(ShowActive(*Frame()));
     bar = Frame()->GetMenuBar();
@@ -114,6 +123,18 @@ TEST_P(MenuBarKeysTest, DownOpensTheMarkedMenuAndEscGoesBack) {
   ASSERT_TRUE(uitest::WaitUntil([&] { return !QApplication::activePopupWidget(); }, kXWaitMs));
   Tap(kEvdevEsc);
   EXPECT_TRUE(uitest::WaitUntil([&] { return Left(); }, kXWaitMs));
+}
+
+// An F10 that a window takes on its way never reaches the default handling
+// that asks for the menu.
+TEST_P(MenuBarKeysTest, AnF10TakenOnItsWayOpensNoMenu) {
+  KeysFormView::takesF10 = true;
+  Tap(kEvdevF10);
+  // Q after it still reaches the view: the menu bar did not take the keys.
+  Tap(kEvdevQ);
+  ASSERT_TRUE(uitest::WaitUntil([&] { return KeysFormView::qReleases == 1; }, kXWaitMs));
+  EXPECT_FALSE(bar->activeAction());
+  EXPECT_EQ(QApplication::focusWidget(), before);
 }
 
 TEST_P(MenuBarKeysTest, AltWithAnotherKeyIsNoLoneAlt) {
