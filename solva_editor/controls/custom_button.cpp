@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
+#include <QtMath>
 
 #include "platform/ui/controls/paint_dc.h"
 #include "platform/ui/window/accessibility.h"
@@ -76,8 +77,11 @@ void CCustomButton::UpdateAccessibleName() {
   ui::SetAccessibleName(*this, name);
 }
 
-QImage CCustomButton::RenderImage(int w, int h) const {
-  QImage image(w, h, QImage::Format_ARGB32);
+QImage CCustomButton::RenderImage(int w, int h, qreal devicePixelRatio) const {
+  // Drawn in logical coordinates; the caption's glyphs are laid out at the
+  // device's resolution rather than scaled up afterwards.
+  QImage image(qCeil(w * devicePixelRatio), qCeil(h * devicePixelRatio), QImage::Format_ARGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
   image.setDotsPerMeterX(kDotsPerMeter96Dpi);
   image.setDotsPerMeterY(kDotsPerMeter96Dpi);
   image.fill(Qt::transparent);
@@ -121,7 +125,9 @@ void CCustomButton::OnPaint() {
   CRect client;
   GetClientRect(&client);
   // Face, bands and caption reach the screen together, in one copy.
-  const QImage image = RenderImage(client.Width(), client.Height());
+  const QWidget* widget = GetWidget();
+  const qreal ratio = widget ? widget->devicePixelRatioF() : 1.0;
+  const QImage image = RenderImage(client.Width(), client.Height(), ratio);
   if (dc.IsValid()) dc.Painter().drawImage(0, 0, image);
 }
 

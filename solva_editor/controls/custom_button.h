@@ -1,5 +1,6 @@
 // CCustomButton: the key button of the key pages and of the macro editor. It
-// paints itself completely into an off-screen ARGB image (grey face, blue edge
+// paints itself completely into an off-screen ARGB image at the screen's
+// device pixel ratio (grey face, blue edge
 // bands while marked, a caption of up to two lines, grey border) and tells its
 // notify window with WM_KEYINFO when the mouse comes to rest on it, once per visit.
 // Clicks reach the parent as BN_CLICKED, as for any push button.
@@ -32,8 +33,10 @@ class CCustomButton : public CButton {
   std::uint32_t m_crText = 0xFF000000;  // caption colour, 0xAARRGGBB
   QString m_strPosition;                // the key's position text, for screen readers
 
-  // The button's picture at the given size, as OnPaint puts it on the screen.
-  QImage RenderImage(int width, int height) const;
+  // The button's picture at the given logical size, as OnPaint puts it on the
+  // screen: painted at the device pixel ratio given (the screen's, in OnPaint),
+  // so it holds width x height times the ratio pixels.
+  QImage RenderImage(int width, int height, qreal devicePixelRatio = 1.0) const;
 
  protected:
   void OnPaint();

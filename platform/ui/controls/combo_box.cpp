@@ -6,9 +6,12 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "platform/ui/controls/control_windows_internal.h"
+#include "platform/ui/controls/one_line_items_internal.h"
+#include "platform/ui/controls/shared_style_internal.h"
 #include "platform/ui/keys/key_routing_internal.h"
 #include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/native_window_internal.h"
@@ -33,15 +36,6 @@ class DropDownListStyle final : public QProxyStyle {
   }
 };
 
-QStyle* DropDownStyle() {
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = new DropDownListStyle;
-    style->setParent(qApp);  // goes with the application
-  }
-  return style;
-}
-
 // While its list is open, the control keeps the focus as far as the window
 // layer goes: the keys Qt gives the list are the control's key messages, offered
 // to PreTranslateMessage from the control up through its dialogs, and reach the
@@ -49,7 +43,7 @@ QStyle* DropDownStyle() {
 class ComboBoxWindow final : public NativeWnd<QComboBox> {
  public:
   explicit ComboBoxWindow(QWidget* parent) : NativeWnd(parent) {
-    setStyle(DropDownStyle());
+    setStyle(SharedStyle<DropDownListStyle>());
     setMaxVisibleItems(kMinVisibleItems);
     QObject::connect(this, &QComboBox::activated, this, [this](int) { NotifyParent(*this, CBN_SELCHANGE); });
   }
@@ -58,11 +52,7 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
   // The list is made when it is first opened, not with the control: a window
   // of many drop-down lists would otherwise build every one of them at start.
   void showPopup() override {
-    if (!m_watchingList) {
-      // Installed after the list's own filter, so it sees the keys first.
-      view()->installEventFilter(this);
-      m_watchingList = true;
-    }
+    MakeList();
     setMaxVisibleItems(VisibleItems());
     NativeWnd<QComboBox>::showPopup();
     KeepListOffTheField();
@@ -75,11 +65,48 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
   }
 
  protected:
+  // The field shows the chosen item on one line, as the list does.
+  void initStyleOption(QStyleOptionComboBox* option) const override {
+    NativeWnd<QComboBox>::initStyleOption(option);
+    option->currentText = OneLineText(option->currentText);
+  }
+
+  // The keys of a closed drop-down list. Left and Right are Up and Down;
+  // PageUp and PageDown move by the open list's page; Alt+Up opens the list as
+  // Alt+Down and F4 do. A move the user makes is a choice (CBN_SELCHANGE), as
+  // with Up and Down.
   void keyPressEvent(QKeyEvent* event) override {
-    // Space does not open the list of a drop-down list.
-    if (event->key() == Qt::Key_Space) {
-      event->ignore();
-      return;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+      case Qt::Key_Space:  // does not open the list of a drop-down list
+        event->ignore();
+        return;
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+        if (mods == Qt::NoModifier) {
+          QKeyEvent arrow(event->type(), event->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down, event->modifiers(),
+                          event->nativeScanCode(), event->nativeVirtualKey(), event->nativeModifiers());
+          QComboBox::keyPressEvent(&arrow);
+          event->setAccepted(arrow.isAccepted());
+          return;
+        }
+        break;
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        if (mods == Qt::NoModifier) {
+          MoveByPage(event->key() == Qt::Key_PageDown ? 1 : -1);
+          event->accept();
+          return;
+        }
+        break;
+      case Qt::Key_Up:
+        if (mods == Qt::AltModifier) {
+          showPopup();
+          event->accept();
+          return;
+        }
+        break;
+      default: break;
     }
     QComboBox::keyPressEvent(event);
   }
@@ -105,6 +132,12 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
   // The list's own handling of a key, in Qt's order: the shortcut check (where
   // the list closes on F4, Alt+Down and Enter), then the key event itself.
   void ForwardToList(QKeyEvent* event) {
+    // Alt+Up closes the list as F4 and Alt+Down do.
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_Up &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+      hidePopup();
+      return;
+    }
     QPointer<QAbstractItemView> list = view();
     m_forwarding = true;
     if (event->type() == QEvent::KeyPress && list->isVisible()) {
@@ -119,7 +152,29 @@ class ComboBoxWindow final : public NativeWnd<QComboBox> {
     m_forwarding = false;
   }
 
+  void MakeList() {
+    if (m_watchingList) return;
+    // Installed after the list's own filter, so it sees the keys first.
+    view()->installEventFilter(this);
+    view()->setItemDelegate(new OneLineItemDelegate(view()));
+    m_watchingList = true;
+  }
+
   bool ListOpen() const { return m_watchingList && view()->isVisible(); }
+
+  // A page of the closed list: as a list box pages, the rows the open list
+  // shows less the one that stays in sight, at least one item. Starting from
+  // no selection, the move starts at the first item.
+  void MoveByPage(int direction) {
+    if (count() == 0) return;
+    MakeList();  // the page is counted in the list's rows
+    const int rows = std::min(count(), VisibleItems());
+    const int step = std::max(1, rows - 1);
+    const int target = std::clamp(std::max(currentIndex(), 0) + direction * step, 0, count() - 1);
+    if (target == currentIndex()) return;
+    setCurrentIndex(target);
+    emit activated(target);
+  }
 
   // As many items as the placed rectangle holds below the field, and never
   // fewer than kMinVisibleItems.

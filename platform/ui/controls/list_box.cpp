@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "platform/ui/controls/control_windows_internal.h"
+#include "platform/ui/controls/one_line_items_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 
 namespace ui {
@@ -13,6 +14,7 @@ class ListBoxWindow final : public NativeWnd<QListWidget> {
   ListBoxWindow(DWORD style, QWidget* parent) : NativeWnd(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new OneLineItemDelegate(this));
     setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

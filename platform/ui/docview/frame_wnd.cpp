@@ -96,6 +96,12 @@ CFrameWnd::CFrameWnd() {
     OnClose();
     return LRESULT{0};
   });
+  // The menu asked for from the keyboard (F10): the menu bar's keyboard mode.
+  MapMessage(WM_SYSCOMMAND, [this](WPARAM command, LPARAM) {
+    if ((command & 0xFFF0) != SC_KEYMENU || !m_menuBar) return Default();
+    ui::ToggleKeyboardMode(*m_menuBar);
+    return LRESULT{0};
+  });
 }
 
 CFrameWnd::~CFrameWnd() {

@@ -22,4 +22,8 @@ QMenuBar* BuildMenuBar(const MenuResource& menu, CFrameWnd& frame, CommandAction
 // per process; BuildMenuBar calls it.
 void InstallMenuItemAccessible();
 
+// Puts the menu bar in keyboard mode (its first menu marked, none open, the
+// keys its own), or out of it, as Alt pressed and released alone does.
+void ToggleKeyboardMode(QMenuBar& menuBar);
+
 }  // namespace ui

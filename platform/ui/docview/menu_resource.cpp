@@ -1,11 +1,16 @@
 #include "platform/ui/docview/menu_resource.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <functional>
 #include <map>
 
+#include "platform/ui/controls/shared_style_internal.h"
 #include "platform/ui/docview/command_actions_internal.h"
 #include "platform/ui/docview/frame_wnd.h"
 #include "platform/ui/docview/menu_bar_internal.h"
@@ -16,6 +21,25 @@ std::map<UINT, MenuResource>& Menus() {
   static std::map<UINT, MenuResource> menus;
   return menus;
 }
+
+// The application's style, except that the menu bar's marked item shows its
+// mark in keyboard mode (some styles mark an item only while its menu is open).
+class MenuBarStyle final : public QProxyStyle {
+ public:
+  MenuBarStyle() : QProxyStyle(QApplication::style()->name()) {}
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+      QStyleOptionMenuItem marked(*item);
+      marked.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &marked, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
 }  // namespace
 
 MenuItem Popup(const QString& text, std::vector<MenuItem> items) { return MenuItem{0, text, std::move(items)}; }
@@ -33,6 +57,7 @@ QMenuBar* BuildMenuBar(const MenuResource& menu, CFrameWnd& frame, CommandAction
   InstallMenuItemAccessible();
   auto* menuBar = new QMenuBar(frame.GetWidget());
   menuBar->setNativeMenuBar(false);
+  menuBar->setStyle(SharedStyle<MenuBarStyle>());
   std::function<void(QMenu*, const std::vector<MenuItem>&)> fill = [&](QMenu* target,
                                                                        const std::vector<MenuItem>& items) {
     for (const MenuItem& item : items) {
@@ -67,6 +92,17 @@ QMenuBar* BuildMenuBar(const MenuResource& menu, CFrameWnd& frame, CommandAction
     });
   }
   return menuBar;
+}
+
+void ToggleKeyboardMode(QMenuBar& menuBar) {
+  // The menu bar's own handling of a lone Alt, which it watches for in its
+  // window: an Alt press that no shortcut took, then the Alt's release.
+  QObject& watcher = menuBar;
+  QWidget* window = menuBar.window();
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  watcher.eventFilter(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  watcher.eventFilter(window, &release);
 }
 
 }  // namespace ui

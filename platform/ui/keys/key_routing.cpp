@@ -47,6 +47,24 @@ Pretranslated Pretranslate(QWidget* target, MSG& msg) {
 
 bool IsTabKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
 
+// F10 pressed and released, both reaching the focused window's default
+// handling with no key between, asks the window's top-level window for its
+// menu (WM_SYSCOMMAND, SC_KEYMENU), as DefWindowProc does.
+void FollowMenuKey(QWidget* target, const MSG& msg, bool reachedDefault) {
+  static bool menuKeyDown = false;  // F10 went down to the default handling, no key since
+  const bool menuKey = msg.wParam == VK_F10;
+  if (msg.message == WM_SYSKEYDOWN || msg.message == WM_KEYDOWN) {
+    menuKeyDown = menuKey && msg.message == WM_SYSKEYDOWN && reachedDefault;
+    return;
+  }
+  if (!menuKey || msg.message != WM_SYSKEYUP) return;
+  const bool ask = menuKeyDown && reachedDefault;
+  menuKeyDown = false;
+  if (!ask || !target) return;
+  NativeLink* top = NativeLink::FromWidget(target->window());
+  if (CWnd* window = top ? top->Receiver() : nullptr) window->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 0);
+}
+
 }  // namespace
 
 void DispatchCurrentKeyMessage() { State().dispatchRequested = true; }
@@ -122,6 +140,7 @@ bool RouteKeyEvent(NativeLink& target, QKeyEvent* event, const std::function<voi
     }
   }
   state = saved;
+  FollowMenuKey(alive, msg, nativeRan);
   event->accept();
   return true;
 }

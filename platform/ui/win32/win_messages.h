@@ -25,6 +25,7 @@ inline constexpr UINT WM_KEYFIRST = WM_KEYDOWN;
 inline constexpr UINT WM_KEYLAST = 0x0109;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
@@ -155,6 +156,9 @@ inline constexpr LPARAM KF_ALTDOWN_BIT = LPARAM{1} << 29;
 inline constexpr LPARAM KF_REPEAT_BIT = LPARAM{1} << 30;
 inline constexpr LPARAM KF_UP_BIT = LPARAM{1} << 31;
 
+// WM_SYSCOMMAND: the menu asked for from the keyboard (the low four bits are the system's).
+inline constexpr WPARAM SC_KEYMENU = 0xF100;
+
 // Virtual-key codes.
 inline constexpr UINT VK_BACK = 0x08;
 inline constexpr UINT VK_TAB = 0x09;
@@ -186,6 +190,7 @@ inline constexpr UINT VK_SUBTRACT = 0x6D;
 inline constexpr UINT VK_DECIMAL = 0x6E;
 inline constexpr UINT VK_DIVIDE = 0x6F;
 inline constexpr UINT VK_F1 = 0x70;
+inline constexpr UINT VK_F10 = 0x79;
 inline constexpr UINT VK_NUMLOCK = 0x90;
 inline constexpr UINT VK_SCROLL = 0x91;
 inline constexpr UINT VK_OEM_1 = 0xBA;

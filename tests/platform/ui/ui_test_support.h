@@ -43,6 +43,21 @@ inline void TapKey(QWidget* target, int key, unsigned evdev, Qt::KeyboardModifie
   ReleaseKey(target, key, evdev, mods, text);
 }
 
+// A key as the tests press it: its Qt key, its input-event code, its name.
+struct NamedKey {
+  int qtKey;
+  unsigned evdev;
+  const char* name;
+};
+inline constexpr NamedKey kKeyUp{Qt::Key_Up, 103, "Up"};
+inline constexpr NamedKey kKeyDown{Qt::Key_Down, 108, "Down"};
+inline constexpr NamedKey kKeyLeft{Qt::Key_Left, 105, "Left"};
+inline constexpr NamedKey kKeyRight{Qt::Key_Right, 106, "Right"};
+inline constexpr NamedKey kKeyPageUp{Qt::Key_PageUp, 104, "PageUp"};
+inline constexpr NamedKey kKeyPageDown{Qt::Key_PageDown, 109, "PageDown"};
+inline constexpr NamedKey kKeyHome{Qt::Key_Home, 102, "Home"};
+inline constexpr NamedKey kKeyEnd{Qt::Key_End, 107, "End"};
+
 // The Qt key of a typed character (letters as their upper-case key).
 inline int QtKeyOfChar(QChar c) {
   if (c.isLetter() && c.unicode() < 0x80) return Qt::Key_A + (c.toUpper().unicode() - u'A');

@@ -21,16 +21,11 @@ constexpr int kList = 1006;    // drop-down list, starts group 2
 constexpr int kThird = 1007;   // push button, starts group 3
 constexpr int kFourth = 1008;  // push button
 
-struct Arrow {
-  int qtKey;
-  unsigned evdev;
-  const char* name;
-};
-
-const Arrow kUp{Qt::Key_Up, 103, "Up"};
-const Arrow kLeft{Qt::Key_Left, 105, "Left"};
-const Arrow kRight{Qt::Key_Right, 106, "Right"};
-const Arrow kDown{Qt::Key_Down, 108, "Down"};
+using Arrow = uitest::NamedKey;
+constexpr Arrow kUp = uitest::kKeyUp;
+constexpr Arrow kLeft = uitest::kKeyLeft;
+constexpr Arrow kRight = uitest::kKeyRight;
+constexpr Arrow kDown = uitest::kKeyDown;
 const Arrow kArrows[] = {kUp, kDown, kLeft, kRight};
 
 ui::DialogTemplate ArrowTemplate() {

@@ -17,6 +17,7 @@ constexpr WPARAM kVkDown = 0x28;
 constexpr WPARAM kVkEscape = 0x1B;
 constexpr WPARAM kVkReturn = 0x0D;
 constexpr unsigned kEvdevEnter = 28;
+constexpr unsigned kEvdevUp = 103;
 
 // A dialog with the dialog manager at work (Enter, Esc and Tab act on it) and a
 // drop-down list that has the focus.
@@ -35,7 +36,7 @@ class ComboListKeysTest : public ::testing::Test {
   }
   void TearDown() override {
     if (x) {
-      for (unsigned key : {kEvdevLeftAlt, kEvdevDown, kEvdevF4}) x->Release(key);
+      for (unsigned key : {kEvdevLeftAlt, kEvdevDown, kEvdevUp, kEvdevF4}) x->Release(key);
     }
     combo.Detach();
   }
@@ -55,6 +56,12 @@ class ComboListKeysTest : public ::testing::Test {
       ++n;
     }
     return n;
+  }
+  // A key alone, or with Alt held.
+  void TapWith(bool alt, unsigned evdev) {
+    if (alt) x->Press(kEvdevLeftAlt);
+    Tap(evdev);
+    if (alt) x->Release(kEvdevLeftAlt);
   }
   bool OpenWithF4() {
     Tap(kEvdevF4);
@@ -127,6 +134,30 @@ TEST_F(ComboListKeysTest, AltDownOpensArrowsMoveEnterChooses) {
   EXPECT_EQ(dialog.okCount, 0);  // Enter chose in the list; it did not press OK
   ASSERT_EQ(dialog.commands.size(), 1u);
   EXPECT_EQ(dialog.commands[0].first, MAKEWPARAM(kList, CBN_SELCHANGE));
+}
+
+struct ListToggle {
+  bool alt;
+  unsigned evdev;
+  const char* name;
+};
+
+// F4, Alt+Down and Alt+Up each open the closed list and close the open one;
+// neither changes the selection nor announces one.
+TEST_F(ComboListKeysTest, F4AltDownAndAltUpOpenAndCloseTheList) {
+  const ListToggle toggles[] = {{false, kEvdevF4, "F4"}, {true, kEvdevDown, "Alt+Down"}, {true, kEvdevUp, "Alt+Up"}};
+  for (const ListToggle& open : toggles) {
+    for (const ListToggle& close : toggles) {
+      const std::string what = std::string(open.name) + " then " + close.name;
+      TapWith(open.alt, open.evdev);
+      ASSERT_TRUE(uitest::WaitUntil([&] { return ListOpen(); }, kXWaitMs)) << what;
+      TapWith(close.alt, close.evdev);
+      ASSERT_TRUE(uitest::WaitUntil([&] { return !ListOpen(); }, kXWaitMs)) << what;
+      EXPECT_EQ(combo.GetCurSel(), 0) << what;
+      EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(kList)) << what;
+    }
+  }
+  EXPECT_TRUE(dialog.commands.empty());
 }
 
 }  // namespace
