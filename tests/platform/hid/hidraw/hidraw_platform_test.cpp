@@ -18,10 +18,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <thread>
 #include <vector>
 
+#include "hidraw_test_directory.h"
 #include "platform/file/descriptor.h"
 #include "platform/hid/hidraw/hidraw_platform.h"
 
@@ -39,21 +39,7 @@ hid::NodeFacts chipFacts() {
   return facts;
 }
 
-class TestDirectory : public hid::NodeDirectory {
- public:
-  std::vector<std::string> paths;
-  std::map<std::string, hid::NodeFacts> facts;
-
-  std::vector<std::string> listNodes() override { return paths; }
-  std::optional<hid::NodeFacts> lookUp(const std::string& path, int& error) override {
-    auto it = facts.find(path);
-    if (it == facts.end()) {
-      error = ENODEV;
-      return std::nullopt;
-    }
-    return it->second;
-  }
-};
+using hidraw_test::TestDirectory;
 
 class HidrawPlatformTest : public testing::Test {
  protected:
