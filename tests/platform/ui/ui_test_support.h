@@ -104,9 +104,12 @@ class ScriptedPrompt : public ui::Prompt {
   std::optional<QString> ChooseFile(const ui::FileDialogRequest& request) override {
     files.push_back(request);
     if (fileAnswers.empty()) return std::nullopt;
-    auto answer = fileAnswers.front();
+    // The text is moved out on its own: a copy of the whole optional draws a
+    // false may-be-uninitialized warning from the optimiser.
+    const std::optional<QString> front = std::move(fileAnswers.front());
     fileAnswers.pop_front();
-    return answer;
+    if (!front) return std::nullopt;
+    return *front;
   }
 
  private:
