@@ -17,6 +17,7 @@ inline constexpr int kXWaitMs = 3000;
 inline constexpr unsigned kEvdevEsc = 1;
 inline constexpr unsigned kEvdevA = 30;
 inline constexpr unsigned kEvdevLeftAlt = 56;
+inline constexpr unsigned kEvdevSpace = 57;
 inline constexpr unsigned kEvdevF4 = 62;
 inline constexpr unsigned kEvdevNumLock = 69;
 inline constexpr unsigned kEvdevDown = 108;
