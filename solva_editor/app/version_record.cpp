@@ -7,7 +7,7 @@
 #endif
 
 extern "C" {
-[[gnu::used]] extern const char solva_editor_version_record[];
+extern const char solva_editor_version_record[];
 [[gnu::used]] const char solva_editor_version_record[] = "SOLVA_FILE_VERSION=" SOLVA_EDITOR_FILE_VERSION;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "sim_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace chipsim_test {
 namespace {
@@ -44,7 +45,10 @@ TEST_P(RefusedCommands, AnswerChipSecuredAndChangeNothing) {
 }
 
 // Reads 1, 7, 9, 12 and writes 2, 5, 8, 10, also with the chip's own PIN.
-INSTANTIATE_TEST_SUITE_P(ReadsAndWrites, RefusedCommands, ::testing::Values(1, 7, 9, 12, 2, 5, 8, 10));
+INSTANTIATE_TEST_SUITE_P(ReadsAndWrites, RefusedCommands, ::testing::Values(1, 7, 9, 12, 2, 5, 8, 10),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return testsupport::CaseName(info.index, "Command", static_cast<unsigned>(info.param), 2);
+                         });
 
 TEST_F(SecuredChip, InformationStillAnswers) {
   const auto answer = send(request(0));

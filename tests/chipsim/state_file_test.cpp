@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "chipsim/state_file.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -171,25 +172,29 @@ TEST_P(MalformedFiles, AreRefusedWithTheLineNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedFiles,
-    ::testing::Values(
-        BadLine{"chips = 4\n", "line 1:"},             // 0 to 3 chips
-        BadLine{"# c\n[chip 1]\n", "line 2:"},         // past chips = 1
-        BadLine{"[device 0]\n", "line 1:"},            // devices = 0
-        BadLine{"colour = red\n", "line 1:"},          // unknown key
-        BadLine{"[chip 0]\nchips = 1\n", "line 2:"},   // global key in a section
-        BadLine{"[chip 0]\npin = 0123\n", "line 2:"},  // too short
-        BadLine{"[chip 0]\npin = 0123456789ABCDEG\n", "line 2:"}, BadLine{"[chip 0]\nblock 248 = 00\n", "line 2:"},
-        BadLine{"[chip 0]\nblock 1 = 00\n", "line 2:"}, BadLine{"[chip 0]\nconfig_interface = 6\n", "line 2:"},
-        BadLine{"[chip 0]\nmatrix_report = 384\n", "line 2:"}, BadLine{"[chip 0]\nfault = status block 3\n", "line 2:"},
-        BadLine{"[chip 0]\nfault = no_answer page 3\n", "line 2:"},
-        BadLine{"[chip 0]\nerase_counter = 65536\n", "line 2:"},
-        BadLine{"[chip 0]\ninterface 2 open = sometimes\n", "line 2:"}, BadLine{"[chip 0]\npair = C\n", "line 2:"},
-        BadLine{"[chip 0]\n\nmatrix\n", "line 3:"},  // no "="
-        BadLine{"[chips 0]\n", "line 1:"}, BadLine{"[received]\nreceived = 0 2 00\n", "line 2:"},
-        BadLine{"[received]\nreceived = 1 2 " + std::string(130, '0') + "\n", "line 2:"},
-        BadLine{"[received]\ndropped = -1\n", "line 2:"},
-        BadLine{"[received]\ndropped = 12345678901234567890\n", "line 2:"},                    // 20 digits
-        BadLine{"[received]\ndropped =\n", "line 2:"}, BadLine{"dropped = 1\n", "line 1:"}));  // only in [received]
+    ::testing::Values(BadLine{"chips = 4\n", "line 1:"},             // 0 to 3 chips
+                      BadLine{"# c\n[chip 1]\n", "line 2:"},         // past chips = 1
+                      BadLine{"[device 0]\n", "line 1:"},            // devices = 0
+                      BadLine{"colour = red\n", "line 1:"},          // unknown key
+                      BadLine{"[chip 0]\nchips = 1\n", "line 2:"},   // global key in a section
+                      BadLine{"[chip 0]\npin = 0123\n", "line 2:"},  // too short
+                      BadLine{"[chip 0]\npin = 0123456789ABCDEG\n", "line 2:"},
+                      BadLine{"[chip 0]\nblock 248 = 00\n", "line 2:"}, BadLine{"[chip 0]\nblock 1 = 00\n", "line 2:"},
+                      BadLine{"[chip 0]\nconfig_interface = 6\n", "line 2:"},
+                      BadLine{"[chip 0]\nmatrix_report = 384\n", "line 2:"},
+                      BadLine{"[chip 0]\nfault = status block 3\n", "line 2:"},
+                      BadLine{"[chip 0]\nfault = no_answer page 3\n", "line 2:"},
+                      BadLine{"[chip 0]\nerase_counter = 65536\n", "line 2:"},
+                      BadLine{"[chip 0]\ninterface 2 open = sometimes\n", "line 2:"},
+                      BadLine{"[chip 0]\npair = C\n", "line 2:"}, BadLine{"[chip 0]\n\nmatrix\n", "line 3:"},  // no "="
+                      BadLine{"[chips 0]\n", "line 1:"}, BadLine{"[received]\nreceived = 0 2 00\n", "line 2:"},
+                      BadLine{"[received]\nreceived = 1 2 " + std::string(130, '0') + "\n", "line 2:"},
+                      BadLine{"[received]\ndropped = -1\n", "line 2:"},
+                      BadLine{"[received]\ndropped = 12345678901234567890\n", "line 2:"},  // 20 digits
+                      BadLine{"[received]\ndropped =\n", "line 2:"}, BadLine{"dropped = 1\n", "line 1:"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) {
+      return testsupport::CaseName(info.index, info.param.text);
+    });  // only in [received]
 
 class StateFileOnDisk : public ::testing::Test {
  protected:

@@ -1,11 +1,4 @@
 // The editor tests run with a QApplication on the offscreen platform.
-#include <gtest/gtest.h>
+#include "tests/platform/ui/test_application.h"
 
-#include <QApplication>
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return uitest::RunTestsInApplication(argc, argv); }

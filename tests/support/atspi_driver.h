@@ -169,11 +169,11 @@ class AtspiApp {
 
 }  // namespace testsupport
 
-// At the start of an AT-SPI test: skipped only when Xvfb is not installed,
-// failed when the environment is installed but does not come up.
-#define REQUIRE_ATSPI_ENVIRONMENT()                                                        \
-  do {                                                                                     \
-    if (!::testsupport::XvfbSession::Installed()) GTEST_SKIP() << "Xvfb is not installed"; \
-    std::string atspiWhy;                                                                  \
-    if (!::testsupport::AtspiEnvironment::Get(&atspiWhy)) FAIL() << atspiWhy;              \
+// At the start of an AT-SPI test: skipped only when Xvfb is not installed and
+// the run does not demand it, failed when the environment does not come up.
+#define REQUIRE_ATSPI_ENVIRONMENT()                                                     \
+  do {                                                                                  \
+    if (::testsupport::XvfbSession::MaySkip()) GTEST_SKIP() << "Xvfb is not installed"; \
+    std::string atspiWhy;                                                               \
+    if (!::testsupport::AtspiEnvironment::Get(&atspiWhy)) FAIL() << atspiWhy;           \
   } while (0)

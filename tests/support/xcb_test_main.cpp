@@ -1,6 +1,7 @@
 // main of the test programs that run their QApplication on an Xvfb of their own.
 #include "tests/support/xcb_test_main.h"
 
+#include "tests/platform/ui/test_application.h"
 #include "tests/support/session_bus.h"
 
 #include <QApplication>
@@ -46,7 +47,9 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     QApplication app(argc, argv);
+    uitest::CleanUpBetweenTests();
     rc = RUN_ALL_TESTS();
+    uitest::EndTestScope();
   }
   testsupport::g_server = nullptr;
   return rc;

@@ -2,7 +2,8 @@
 // (xcb_test_main.cpp) starts an Xvfb of their own before the QApplication and
 // puts the application on it (platform xcb). A test that needs the server
 // starts with REQUIRE_TEST_X_SERVER(): it is skipped only when Xvfb is not
-// installed, and fails when Xvfb is installed but did not come up.
+// installed and the run does not demand a server (XvfbSession::MaySkip), and
+// fails otherwise when no server came up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,10 +21,10 @@ const std::string& TestXServerProblem();
 
 }  // namespace testsupport
 
-#define REQUIRE_TEST_X_SERVER()                                                              \
-  do {                                                                                       \
-    if (!::testsupport::TestXServer()) {                                                     \
-      if (!::testsupport::XvfbSession::Installed()) GTEST_SKIP() << "Xvfb is not installed"; \
-      FAIL() << "no X server: " << ::testsupport::TestXServerProblem();                      \
-    }                                                                                        \
+#define REQUIRE_TEST_X_SERVER()                                                           \
+  do {                                                                                    \
+    if (!::testsupport::TestXServer()) {                                                  \
+      if (::testsupport::XvfbSession::MaySkip()) GTEST_SKIP() << "Xvfb is not installed"; \
+      FAIL() << "no X server: " << ::testsupport::TestXServerProblem();                   \
+    }                                                                                     \
   } while (0)

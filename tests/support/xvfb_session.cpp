@@ -4,6 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace testsupport {
 namespace {
 
@@ -15,6 +18,12 @@ bool LineComplete(const std::string& text) { return text.find('\n') != std::stri
 }  // namespace
 
 bool XvfbSession::Installed() { return ProgramOnPath("Xvfb"); }
+
+bool XvfbSession::MaySkip() {
+  const char* required = std::getenv("SOLVA_TEST_REQUIRE_X_SERVER");
+  const bool demanded = required && *required && std::string(required) != "0";
+  return !demanded && !Installed();
+}
 
 std::unique_ptr<XvfbSession> XvfbSession::Start(std::string* whyNot) {
   std::unique_ptr<XvfbSession> session(new XvfbSession);

@@ -34,6 +34,10 @@ class XvfbSession {
 
   // True when the Xvfb program is installed at all; a test skips only when not.
   static bool Installed();
+  // True when a test that needs an X server may skip: Xvfb is not installed
+  // and the run does not demand a server. CI sets SOLVA_TEST_REQUIRE_X_SERVER=1
+  // (scripts/test.sh), so there a missing server fails the test.
+  static bool MaySkip();
 
   const std::string& DisplayName() const { return m_displayName; }
   Display* XDisplay() const { return m_display; }

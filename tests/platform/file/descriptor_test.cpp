@@ -39,6 +39,15 @@ TEST(Descriptor, AMoveHandsTheDescriptorOverAndClosesTheOneReplaced) {
   EXPECT_FALSE(IsOpen(replaced));
   EXPECT_EQ(third.get(), fd);
   EXPECT_TRUE(IsOpen(fd));
+  // The moved-from owner holds none: closing it, or its going, leaves the
+  // descriptor with its new owner.
+  EXPECT_FALSE(second.valid());
+  EXPECT_EQ(second.get(), -1);
+  EXPECT_EQ(second.release(), -1);
+  EXPECT_TRUE(second.close());
+  { files::Descriptor gone(std::move(second)); }
+  EXPECT_TRUE(IsOpen(fd));
+  EXPECT_EQ(third.get(), fd);
 }
 
 TEST(Descriptor, CloseAndReleaseLeaveNone) {

@@ -3,6 +3,8 @@
 // prompt with scripted answers, and a modeless host dialog for controls.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/prompt.h"
+#include "tests/platform/ui/test_application.h"
 
 namespace uitest {
 
@@ -88,6 +91,29 @@ inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 500) {
   return true;
 }
 
+// Ends a modal window: a dialog of the layer through EndDialog(result), any
+// other window (a box or file dialog of Qt's own) by closing it.
+inline void EndModalWindow(QWidget* window, int result) {
+  if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromWidget(window)))
+    dialog->EndDialog(result);
+  else
+    window->close();
+}
+
+// The modal window on top when it is a Window; otherwise the test fails with
+// "no <what> was shown" and the window that is up, if any, is closed, so the
+// call that was to show the Window returns (no ASSERT: it would leave it open).
+template <class Window>
+Window* ModalOrClose(const char* what) {
+  QWidget* modal = QApplication::activeModalWidget();
+  auto* window = qobject_cast<Window*>(modal);
+  if (!window) {
+    ADD_FAILURE() << "no " << what << " was shown";
+    if (modal) modal->close();
+  }
+  return window;
+}
+
 inline void Spin(int ms) {
   QElapsedTimer timer;
   timer.start();
@@ -119,9 +145,12 @@ class ScriptedPrompt : public ui::Prompt {
   std::optional<QString> ChooseFile(const ui::FileDialogRequest& request) override {
     files.push_back(request);
     if (fileAnswers.empty()) return std::nullopt;
-    auto answer = fileAnswers.front();
+    // The text is moved out on its own: a copy of the whole optional draws a
+    // false may-be-uninitialized warning from the optimiser.
+    const std::optional<QString> front = std::move(fileAnswers.front());
     fileAnswers.pop_front();
-    return answer;
+    if (!front) return std::nullopt;
+    return *front;
   }
 
  private:

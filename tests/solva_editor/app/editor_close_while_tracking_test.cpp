@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "solva_editor/app/command_ids.h"
+#include "tests/platform/ui/test_application.h"
 #include "tests/solva_editor/editor_fixture.h"
 #include "tests/solva_editor/simulated_chip_platform.h"
 
@@ -21,7 +22,7 @@ TEST_P(CloseWhileTracking, EndsTheTrackingAndSwitchesTheReportsOff) {
   bool trackingSeen = false;
   HWND frameWindow = frame->GetSafeHwnd();
   // No key is ever pressed: the tracking runs until the window goes.
-  QTimer::singleShot(50, [&] {
+  QTimer::singleShot(50, uitest::TestScope(), [&] {
     trackingSeen = sim->chip(0).matrixOn;
     if (byExit)
       frame->SendMessage(WM_COMMAND, ID_FILE_EXIT_EDITOR);  // File > Exit

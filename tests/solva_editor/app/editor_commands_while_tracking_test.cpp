@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "solva_editor/app/command_ids.h"
+#include "tests/platform/ui/test_application.h"
 #include "tests/solva_editor/editor_fixture.h"
 #include "tests/solva_editor/simulated_chip_platform.h"
 
@@ -77,7 +78,7 @@ TEST_F(CommandsWhileTracking, MenuAndToolbarFollowOneEnableState) {
   ExpectStates(false);
   prompt.boxAnswers = {IDOK};  // the question before the tracking
   bool trackingSeen = false;
-  QTimer::singleShot(50, [&] {
+  QTimer::singleShot(50, uitest::TestScope(), [&] {
     trackingSeen = view->IsHotTracking();
     ExpectStates(true);
     if (QToolButton* hot = Button(ID_HOT_TRACK_KEYS)) {

@@ -12,6 +12,7 @@
 #include "solva_editor/pages/tab_default.h"
 #include "solva_editor/pages/tab_lock_keys.h"
 #include "solva_editor/pages/tab_pin.h"
+#include "tests/platform/ui/test_application.h"
 #include "tests/solva_editor/app/editor_form_fixture.h"
 #include "tests/solva_editor/simulated_chip_platform.h"
 
@@ -104,7 +105,7 @@ TEST_F(FormDeviceTest, HotTrackChosenAgainEndsItAndTheOtherCommandsWaitMeanwhile
   prompt.boxAnswers = {IDOK};
   bool trackingSeen = false;
   int writeEnabled = -1;
-  QTimer::singleShot(50, [&] {
+  QTimer::singleShot(50, uitest::TestScope(), [&] {
     trackingSeen = form.IsHotTracking();
     writeEnabled = form.m_bEnableWrite;
     form.OnWriteData();  // does nothing while the tracking runs

@@ -18,7 +18,6 @@
 #include <mutex>
 #include <thread>
 
-#include "chip/project_file.h"
 #include "solva_editor/app/solva_editor_doc.h"
 #include "solva_editor/pages/tab_pin.h"
 #include "tests/solva_editor/app/editor_form_fixture.h"
@@ -30,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 
 // The longest a refusal may take, far above its honest run.
 constexpr auto kRowLimit = std::chrono::seconds(5);
+
+// A project file is read whole up to 1 MiB; one byte more is refused.
+constexpr std::size_t kProjectBound = 1024 * 1024;
 
 // Runs work within kRowLimit. Should it still run then, `rescue` is called
 // once from another thread to set it free (a FIFO's open waiting for a
@@ -101,7 +103,7 @@ std::string ReasonOf(Kind kind) {
     case Kind::Unreadable:
       return std::strerror(EACCES);
     case Kind::OverTheBound:
-      return "Larger than " + std::to_string(chip::PROJECT_FILE_MAX_SIZE) + " bytes, more than a project file can hold";
+      return "Larger than " + std::to_string(kProjectBound) + " bytes, more than a project file can hold";
   }
   return {};
 }
@@ -136,7 +138,7 @@ class ProjectOpenRefusals : public edtest::EditorFormFixture, public ::testing::
         if (!edtest::WriteFile(path, ProjectOfSize(4096, QStringLiteral("0011223344556677")))) return {};
         return ::chmod(name.constData(), 0200) == 0 ? path : QString();
       case Kind::OverTheBound: {
-        const QByteArray bytes = ProjectOfSize(chip::PROJECT_FILE_MAX_SIZE, QStringLiteral("0011223344556677"));
+        const QByteArray bytes = ProjectOfSize(kProjectBound, QStringLiteral("0011223344556677"));
         return edtest::WriteFile(path, bytes + QByteArray(1, '\0')) ? path : QString();
       }
     }
@@ -203,8 +205,8 @@ class ProjectOpenAtTheBound : public edtest::EditorFormFixture {};
 
 TEST_F(ProjectOpenAtTheBound, AFileOfExactlyTheBoundOpens) {
   const QString path = PathOf(QStringLiteral("at-the-bound.solva"));
-  const QByteArray bytes = ProjectOfSize(chip::PROJECT_FILE_MAX_SIZE, QStringLiteral("0011223344556677"));
-  ASSERT_EQ(static_cast<std::size_t>(bytes.size()), chip::PROJECT_FILE_MAX_SIZE);
+  const QByteArray bytes = ProjectOfSize(kProjectBound, QStringLiteral("0011223344556677"));
+  ASSERT_EQ(static_cast<std::size_t>(bytes.size()), kProjectBound);
   ASSERT_TRUE(edtest::WriteFile(path, bytes));
   prompt.fileAnswers.push_back(path);
   form.OnOpenProject();

@@ -15,9 +15,6 @@
 #include "platform/ui/ui_test_support.h"
 #include "tests/solva_editor/simulated_chip_platform.h"
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace devtest {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -15,6 +15,7 @@
 
 #include "chip/keytables.h"
 #include "solva_editor/dialogs/key_event_dlg.h"
+#include "tests/platform/ui/ui_test_support.h"
 
 namespace keypagetest {
 
@@ -51,10 +52,7 @@ class KeyDialogScript {
     if (!dialog) {
       ADD_FAILURE() << "a modal window other than the key dialog opened: \"" << modal->windowTitle().toStdString()
                     << "\"";
-      if (auto* other = dynamic_cast<CDialog*>(CWnd::FromWidget(modal)))
-        other->EndDialog(IDCANCEL);
-      else
-        modal->close();
+      uitest::EndModalWindow(modal, IDCANCEL);
       return;
     }
     openedOn.push_back(dialog->m_wInitCode);

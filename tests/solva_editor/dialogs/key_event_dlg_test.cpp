@@ -9,6 +9,7 @@
 #include "tests/platform/ui/ui_test_support.h"
 #include "tests/solva_editor/dialogs/key_dialog_support.h"
 #include "tests/solva_editor/modal_script.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -66,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SetUpCase{0x0317, "None", "Mouse Button 8", "None"},
                       SetUpCase{0x0409, "None", "None", "None"},                      // a class code without a row
                       SetUpCase{0x0599, "None", "Keyboard Alternate Erase", "None"},  // no modifier byte
-                      SetUpCase{0xE8FF, "None", "FN1", "None"}));
+                      SetUpCase{0xE8FF, "None", "FN1", "None"}),
+    [](const ::testing::TestParamInfo<SetUpCase>& info) {
+      return testsupport::CaseName(info.index, "Code", info.param.init, 4);
+    });
 
 TEST(KeyEventDlg, ListsHoldTheVocabularyModifiersAndMacros) {
   CKeyEventDlg dialog;
@@ -145,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OkCase{0xFFFF, 1, 0, -1, 0xFFFF, ""},  // "None" with a modifier
                       OkCase{0xFFFF, 8, 239, -1, 0xE7FF, "FN1"}, OkCase{0xFFFF, -1, -1, 176, 0x02AF, "kept"},
                       OkCase{0x02B0, -1, -1, -1, 0xFFFF, ""},  // no macro selected: the key list counts
-                      OkCase{0x0599, -1, -1, -1, 0x0099, "AltErase"}));
+                      OkCase{0x0599, -1, -1, -1, 0x0099, "AltErase"}),
+    [](const ::testing::TestParamInfo<OkCase>& info) {
+      return testsupport::CaseName(info.index, "Gives", info.param.code, 4);
+    });
 
 TEST(KeyEventDlg, CancelAndTheCloseBoxGiveCancel) {
   for (bool closeBox : {false, true}) {

@@ -10,6 +10,7 @@
 #include "solva_editor/dialogs/key_event_simple_dlg.h"
 #include "tests/solva_editor/dialogs/key_dialog_support.h"
 #include "tests/solva_editor/modal_script.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Bytes, SimpleDlgSetUp,
                                            SimpleSetUp{0x0004, "Keyboard a and A"},
                                            SimpleSetUp{0x0008, "Keyboard e and E"},
                                            SimpleSetUp{0x00E8, "Locking LeftControl"}, SimpleSetUp{0x00A5, "None"},
-                                           SimpleSetUp{0x0104, "Keyboard a and A"}));  // only the low byte
+                                           SimpleSetUp{0x0104, "Keyboard a and A"}),
+                         [](const ::testing::TestParamInfo<SimpleSetUp>& info) {
+                           return testsupport::CaseName(info.index, "Code", info.param.init, 4);
+                         });  // only the low byte
 
 TEST(SimpleDlg, ListsTheSingleByteRowsAndStartsOnTheList) {
   CKeyEventSimpleDlg dialog;
@@ -86,7 +90,10 @@ TEST_P(SimpleDlgOk, GivesTheWholeCodeAndLabel) {
 INSTANTIATE_TEST_SUITE_P(Rows, SimpleDlgOk,
                          ::testing::Values(SimpleOk{0, 0xFFFF, ""}, SimpleOk{1, 0x0004, "A"},
                                            SimpleOk{41, 0x002C, "Space"}, SimpleOk{208, 0x00E0, "L-Ctr"},
-                                           SimpleOk{239, 0x00FF, "FN1"}));
+                                           SimpleOk{239, 0x00FF, "FN1"}),
+                         [](const ::testing::TestParamInfo<SimpleOk>& info) {
+                           return testsupport::CaseName(info.index, "Row", static_cast<unsigned>(info.param.row), 2);
+                         });
 
 TEST(SimpleDlg, AReleasedKeyIsSelectedAndEnterOrEscDoNotEndIt) {
   CKeyEventSimpleDlg dialog;
@@ -147,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(Pairs, CellExtDlgSetUp,
                                            CellExtSetUp{0x11, 0x04, 0x11, "Keyboard a and A"},
                                            CellExtSetUp{0xFF, 0x05, 0xFF, "Keyboard b and B"},
                                            CellExtSetUp{0x80, 0xFF, 0x80, "FN1"},
-                                           CellExtSetUp{0x00, 0x00, 0x00, "None"}));
+                                           CellExtSetUp{0x00, 0x00, 0x00, "None"}),
+                         [](const ::testing::TestParamInfo<CellExtSetUp>& info) {
+                           return testsupport::CaseName(info.index, "Pair",
+                                                        info.param.modifiers << 8 | info.param.usage, 4);
+                         });
 
 TEST(CellExtDlg, TemplateBoxesInBitOrderAndNoCloseBox) {
   const ui::DialogTemplate t = KeyEventCellExtTemplate();
@@ -191,7 +202,11 @@ INSTANTIATE_TEST_SUITE_P(Choices, CellExtDlgOk,
                          ::testing::Values(CellExtOk{0x00, 0, 0x00, 0x00, ""},  // "None": the empty pair
                                            CellExtOk{0x81, 1, 0x81, 0x04, "A"}, CellExtOk{0x03, 0, 0x03, 0x00, ""},
                                            CellExtOk{0x00, 239, 0x00, 0xFF, "FN1"},
-                                           CellExtOk{0x20, 215, 0x20, 0xE7, "R-Win"}));
+                                           CellExtOk{0x20, 215, 0x20, 0xE7, "R-Win"}),
+                         [](const ::testing::TestParamInfo<CellExtOk>& info) {
+                           return testsupport::CaseName(info.index, "Gives",
+                                                        info.param.modifiers << 8 | info.param.usage, 4);
+                         });
 
 TEST(CellExtDlg, OkRebuildsTheMaskFromTheBoxes) {
   CKeyEventCellExt dialog;

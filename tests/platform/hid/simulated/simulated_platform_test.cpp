@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/hid/simulated/simulated_platform.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -106,7 +107,18 @@ TEST_P(OpenModes, ChipRecordsAndDevicesOpenAsTheStateSays) {
 INSTANTIATE_TEST_SUITE_P(Modes, OpenModes,
                          ::testing::Values(OpenCase{chipsim::OpenMode::Normal, true, true},
                                            OpenCase{chipsim::OpenMode::QueryOnly, false, true},
-                                           OpenCase{chipsim::OpenMode::None, false, false}));
+                                           OpenCase{chipsim::OpenMode::None, false, false}),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) -> std::string {
+                           switch (info.param.mode) {
+                             case chipsim::OpenMode::Normal:
+                               return "Normal";
+                             case chipsim::OpenMode::QueryOnly:
+                               return "QueryOnly";
+                             case chipsim::OpenMode::None:
+                               return "None";
+                           }
+                           return testsupport::CaseName(info.index, "Mode", static_cast<unsigned>(info.param.mode), 1);
+                         });
 
 TEST_F(SimulatedPlatformTest, UnknownPathIsNotFound) {
   EXPECT_EQ(open("sim:chip1/if0"), hid::kInvalidHandle);

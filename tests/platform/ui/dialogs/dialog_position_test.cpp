@@ -41,12 +41,13 @@ class ShownWindow {
 };
 
 // Shows a message box through the application's own prompt and returns where
-// it stood when it was shown; the test closes it at once.
+// it stood when it was shown; the test closes it at once. Whatever else is up
+// in its place is closed too (no ASSERT here: it would leave the window open).
 QRect BoxPlace(HWND owner) {
   QRect place;
-  QTimer::singleShot(0, [&place] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+  QTimer::singleShot(0, uitest::TestScope(), [&place] {
+    auto* box = uitest::ModalOrClose<QMessageBox>("message box");
+    if (!box) return;
     place = box->frameGeometry();
     box->buttons().front()->click();
   });

@@ -51,7 +51,7 @@ class ChoiceDialog : public CDialog {
   }
 };
 
-void Later(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+void Later(std::function<void()> action) { QTimer::singleShot(0, uitest::TestScope(), std::move(action)); }
 
 QPushButton* ButtonOf(CWnd& dialog, int id) { return static_cast<QPushButton*>(dialog.GetDlgItem(id)->GetWidget()); }
 

@@ -99,14 +99,9 @@ TEST(FileDialog, DefaultPromptTakesATypedNameWithTheDefaultExtension) {
   // The Qt dialog, answered as a person would: a name typed, then Enter.
   // A dialog that is missing or cannot be answered fails the test and is
   // ended, so the call returns.
-  QTimer::singleShot(0, [] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (!dialog) {
-      ADD_FAILURE() << "no file dialog was shown";
-      if (modal) modal->close();
-      return;
-    }
+  QTimer::singleShot(0, uitest::TestScope(), [] {
+    auto* dialog = uitest::ModalOrClose<QFileDialog>("file dialog");
+    if (!dialog) return;
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!name) {
       ADD_FAILURE() << "the file dialog has no name field";

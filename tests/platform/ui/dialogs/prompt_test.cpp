@@ -58,14 +58,9 @@ TEST(Prompt, DefaultPromptAnswersWithTheChosenButton) {
   // The Qt message box, answered by the test itself as soon as it shows.
   // A box that is missing or stays open fails the test and is ended, so the
   // call returns.
-  QTimer::singleShot(0, [] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (!box) {
-      ADD_FAILURE() << "no message box was shown";
-      if (modal) modal->close();
-      return;
-    }
+  QTimer::singleShot(0, uitest::TestScope(), [] {
+    auto* box = uitest::ModalOrClose<QMessageBox>("message box");
+    if (!box) return;
     for (QAbstractButton* b : box->buttons())
       if (b->text() == QStringLiteral("&No")) b->click();
     if (box->isVisible()) {

@@ -9,6 +9,7 @@
 #include "platform/ui/docview/command_actions_internal.h"
 #include "platform/ui/window/idle_processing_internal.h"
 #include "tests/platform/ui/docview/frame_test_support.h"
+#include "tests/platform/ui/test_application.h"
 
 namespace frametest {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(FrameCommandsTest, ViewClosedWhileItsHandlerPumpsMessagesStaysUntilTheHan
   TestView::onNew = [&seen](TestView& view) {
     const HWND self = view.m_hWnd;
     const HWND frame = AfxGetMainWnd()->m_hWnd;
-    QTimer::singleShot(0, [frame] { ::SendMessage(frame, WM_CLOSE, 0, 0); });
+    QTimer::singleShot(0, uitest::TestScope(), [frame] { ::SendMessage(frame, WM_CLOSE, 0, 0); });
     MSG msg;
     while (IsWindow(self) && seen.passes < 200) {
       while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "tests/platform/ui/docview/frame_test_support.h"
+#include "tests/platform/ui/test_application.h"
 
 namespace frametest {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(FrameTest, RecalcLayoutGivesTheViewAllBelowTheMenuBar) {
 
 TEST_F(FrameTest, MainWindowClosedEndsTheMessageLoopAndExitInstanceRuns) {
   ASSERT_TRUE(app->InitInstance());
-  QTimer::singleShot(0, [this] { app->m_pMainWnd->SendMessage(WM_CLOSE); });
+  QTimer::singleShot(0, uitest::TestScope(), [this] { app->m_pMainWnd->SendMessage(WM_CLOSE); });
   EXPECT_EQ(app->Run(), 0);  // returns once the frame is closed
   EXPECT_EQ(app->m_pMainWnd, nullptr);
   EXPECT_TRUE(ui::QuitRequested());

@@ -16,6 +16,7 @@ constexpr WPARAM kVkF4 = 0x73;
 constexpr WPARAM kVkDown = 0x28;
 constexpr WPARAM kVkEscape = 0x1B;
 constexpr WPARAM kVkReturn = 0x0D;
+constexpr WPARAM kVkSpace = 0x20;
 constexpr unsigned kEvdevEnter = 28;
 constexpr unsigned kEvdevUp = 103;
 
@@ -36,7 +37,7 @@ class ComboListKeysTest : public ::testing::Test {
   }
   void TearDown() override {
     if (x) {
-      for (unsigned key : {kEvdevLeftAlt, kEvdevDown, kEvdevUp, kEvdevF4}) x->Release(key);
+      for (unsigned key : {kEvdevLeftAlt, kEvdevDown, kEvdevUp, kEvdevF4, kEvdevSpace}) x->Release(key);
     }
     combo.Detach();
   }
@@ -157,6 +158,18 @@ TEST_F(ComboListKeysTest, F4AltDownAndAltUpOpenAndCloseTheList) {
       EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(kList)) << what;
     }
   }
+  EXPECT_TRUE(dialog.commands.empty());
+}
+
+// Space leaves a drop-down list closed: it neither opens the list nor
+// changes the choice. Looked at once the key's up has come through: a list
+// that the key's down opened would stand on the screen by then.
+TEST_F(ComboListKeysTest, SpaceLeavesTheListClosed) {
+  Tap(kEvdevSpace);
+  ASSERT_TRUE(uitest::WaitUntil([&] { return Offered(WM_KEYUP, kVkSpace) == 1; }, kXWaitMs));
+  EXPECT_EQ(Offered(WM_KEYDOWN, kVkSpace), 1u);
+  EXPECT_FALSE(ListOpen());
+  EXPECT_EQ(combo.GetCurSel(), 0);
   EXPECT_TRUE(dialog.commands.empty());
 }
 

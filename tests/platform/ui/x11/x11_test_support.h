@@ -19,6 +19,7 @@ inline constexpr unsigned kEvdevTab = 15;
 inline constexpr unsigned kEvdevEnter = 28;
 inline constexpr unsigned kEvdevA = 30;
 inline constexpr unsigned kEvdevLeftAlt = 56;
+inline constexpr unsigned kEvdevSpace = 57;
 inline constexpr unsigned kEvdevF4 = 62;
 inline constexpr unsigned kEvdevNumLock = 69;
 inline constexpr unsigned kEvdevDown = 108;
