@@ -89,8 +89,8 @@ class ReplacedFile {
   Descriptor fd_;
   std::string target_;
   std::string temporary_;
-  bool created_ = false;  // the temporary file is ours and not yet renamed
-  unsigned mode_ = 0;     // the permission bits the new file gets
+  bool created_ = false;    // the temporary file is ours and not yet renamed
+  unsigned mode_ = 0;       // the permission bits the new file gets
   bool replacing_ = false;  // the target exists: its owner and group are kept
   uid_t owner_ = 0;
   gid_t group_ = 0;

@@ -57,7 +57,7 @@ class HidrawPlatform : public Platform {
     std::optional<ReportChannel> channel;  // none for a query-only handle
     bool overlapped = false;
     std::optional<NodeFacts> facts;
-    int factsError = 0;  // why `facts` is missing
+    int factsError = 0;                // why `facts` is missing
     std::optional<NodeId> lockedNode;  // the node whose lock this handle shares
   };
 

@@ -79,7 +79,9 @@ TEST_F(ClosedListKeysTest, EachKeyGivesItsItem) {
     EXPECT_EQ(shown.Focused(), list.GetWidget()) << where;
     const size_t announced = c.to == c.from ? 0u : 1u;
     ASSERT_EQ(shown.dialog.commands.size(), announced) << where;
-    if (announced) EXPECT_EQ(shown.dialog.commands[0].first, MAKEWPARAM(kList, CBN_SELCHANGE)) << where;
+    if (announced) {
+      EXPECT_EQ(shown.dialog.commands[0].first, MAKEWPARAM(kList, CBN_SELCHANGE)) << where;
+    }
   }
 }
 

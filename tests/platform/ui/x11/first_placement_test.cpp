@@ -105,13 +105,14 @@ class FirstPlacementTest : public FrameTest {
     ASSERT_TRUE(testsupport::ProgramOnPath("openbox")) << "openbox is not installed (scripts/setup.sh)";
     wm = std::make_unique<testsupport::ChildProcess>();
     const std::string dir = home.path().toStdString();
-    ASSERT_TRUE(wm->Start({{"openbox"},
-                           {{"DISPLAY", x->DisplayName()},
-                            {"HOME", dir},
-                            {"XDG_CONFIG_HOME", dir + "/config"},
-                            {"XDG_CACHE_HOME", dir + "/cache"},
-                            {"XDG_DATA_HOME", dir + "/data"}}}))
-        << wm->Error();
+    testsupport::ChildProcess::Options options;
+    options.argv = {"openbox"};
+    options.env = {{"DISPLAY", x->DisplayName()},
+                   {"HOME", dir},
+                   {"XDG_CONFIG_HOME", dir + "/config"},
+                   {"XDG_CACHE_HOME", dir + "/cache"},
+                   {"XDG_DATA_HOME", dir + "/data"}};
+    ASSERT_TRUE(wm->Start(options)) << wm->Error();
     ASSERT_TRUE(uitest::WaitUntil([] { return ui::XWindowManagerRuns().value_or(false); }, kXWaitMs))
         << "openbox did not start";
     // It says so before it manages new windows: it does once it frames one.
