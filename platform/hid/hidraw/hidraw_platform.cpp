@@ -53,7 +53,7 @@ const NodeFacts* HidrawPlatform::facts(Handle handle) {
   return &*record->facts;
 }
 
-int HidrawPlatform::holdNode(const std::string& path, int fd, NodeId& node) {
+int HidrawPlatform::joinNode(const std::string& path, int fd, NodeId& node) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return errno;
   node = {info.st_dev, info.st_ino};
@@ -65,14 +65,23 @@ int HidrawPlatform::holdNode(const std::string& path, int fd, NodeId& node) {
   NodeLock lock;
   lock.fd = files::Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
   if (!lock.fd) return errno;
-  const auto waiting = [&path] {
-    std::cerr << ("solva: HID node " + path + ": another program is using the chip; waiting until it is free\n");
-  };
-  const int failure = files::lockExclusively(lock.fd.get(), waiting);
-  if (failure != 0) return failure;
+  lock.path = path;
   lock.users = 1;
   locks_.emplace(node, std::move(lock));
   return 0;
+}
+
+bool HidrawPlatform::takeTurn(const Record& record) {
+  if (!record.node) return true;
+  auto held = locks_.find(*record.node);
+  if (held == locks_.end() || held->second.locked) return true;
+  const std::string& path = held->second.path;
+  const auto waiting = [&path] {
+    std::cerr << ("solva: HID node " + path + ": another program is using the chip; waiting until it is free\n");
+  };
+  if (const int failure = files::lockExclusively(held->second.fd.get(), waiting); failure != 0) return fail(failure);
+  held->second.locked = true;
+  return true;
 }
 
 void HidrawPlatform::releaseNode(const NodeId& node) {
@@ -94,11 +103,11 @@ Handle HidrawPlatform::open(const std::string& path, Access access, OpenFlags fl
       return kInvalidHandle;
     }
     NodeId node;
-    if (const int failure = holdNode(path, fd.get(), node); failure != 0) {
+    if (const int failure = joinNode(path, fd.get(), node); failure != 0) {
       fail(failure);
       return kInvalidHandle;
     }
-    record.lockedNode = node;
+    record.node = node;
     record.facts = directory_->lookUp(path, error);
     const bool numbered = record.facts && record.facts->descriptor && record.facts->descriptor->numberedReports;
     record.channel.emplace(fd.release(), numbered);
@@ -143,7 +152,7 @@ bool HidrawPlatform::getProductString(Handle handle, std::string& out) {
 bool HidrawPlatform::write(Handle handle, const std::uint8_t* buffer, std::size_t length, std::size_t& written) {
   written = 0;
   ReportChannel* open = channel(handle);
-  if (open == nullptr) return false;
+  if (open == nullptr || !takeTurn(*find(handle))) return false;
   if (!open->write(buffer, length, written)) return fail(open->error());
   return true;
 }
@@ -153,6 +162,7 @@ bool HidrawPlatform::startRead(Handle handle, std::uint8_t* buffer, std::size_t 
   if (open == nullptr) return false;
   // A read waited for needs a non-blocking descriptor.
   if (!find(handle)->overlapped) return fail(EINVAL);
+  if (!takeTurn(*find(handle))) return false;
   if (!open->startRead(buffer, length)) return fail(open->error());
   return true;
 }
@@ -181,7 +191,7 @@ bool HidrawPlatform::close(Handle handle) {
   if (it == records_.end()) return fail(EBADF);
   bool closed = true;
   if (it->second.channel && !it->second.channel->close()) closed = fail(it->second.channel->error());
-  if (it->second.lockedNode) releaseNode(*it->second.lockedNode);
+  if (it->second.node) releaseNode(*it->second.node);
   records_.erase(it);
   return closed;
 }

@@ -7,12 +7,14 @@
 // reading and writing (the system's keyboards, for one) still answers them
 // through a query-only handle.
 //
-// A node opened for reading and writing is this program's alone for as long
-// as a handle to it is open: the first such handle takes an exclusive
-// advisory lock on the node, the last one closed gives it up, so two
-// programs on one chip take turns instead of taking each other's answers.
-// A node that another program holds is waited for; after a second of it
-// one line on stderr says so.
+// A node that this program talks to is its alone for as long as a handle to
+// it is open: the first report written or read through a read-write handle
+// takes an exclusive advisory lock on the node, the last handle closed gives
+// it up, so two programs on one chip take turns instead of taking each
+// other's answers. A node that another program holds is waited for; after a
+// second of it one line on stderr says so. Opening a node and asking its
+// identity takes no lock, so a search that opens every node it may (other
+// devices' among them, which their own programs may hold) never waits.
 #pragma once
 
 #include <map>
@@ -57,15 +59,17 @@ class HidrawPlatform : public Platform {
     std::optional<ReportChannel> channel;  // none for a query-only handle
     bool overlapped = false;
     std::optional<NodeFacts> facts;
-    int factsError = 0;                // why `facts` is missing
-    std::optional<NodeId> lockedNode;  // the node whose lock this handle shares
+    int factsError = 0;          // why `facts` is missing
+    std::optional<NodeId> node;  // a read-write handle's node, whose lock it shares
   };
 
   // This program's lock of one node: a descriptor of its own (a duplicate
-  // of the first handle's, so it shares that open file's lock) and the
-  // handles that use it.
+  // of the first handle's, so it shares that open file's lock), whether the
+  // lock is taken yet, and the read-write handles open on the node.
   struct NodeLock {
     files::Descriptor fd;
+    std::string path;  // as the first handle named it, for the waiting line
+    bool locked = false;
     int users = 0;
   };
 
@@ -75,10 +79,13 @@ class HidrawPlatform : public Platform {
   // The record's facts; nullptr (with the reason as last error) when missing.
   const NodeFacts* facts(Handle handle);
   bool fail(int code);
-  // Makes sure this program holds the lock of the node at `path`, opened as
-  // `fd`, waiting for another program's turn to end; 0 (with the node in
-  // `node`) or an errno value.
-  int holdNode(const std::string& path, int fd, NodeId& node);
+  // Counts a read-write handle, opened as `fd`, among the users of its
+  // node's lock (not yet taken); 0 (with the node in `node`) or an errno.
+  int joinNode(const std::string& path, int fd, NodeId& node);
+  // Before a handle's first report: takes its node's lock unless this
+  // program holds it already, waiting for another program's turn to end.
+  // false (with the reason as last error) when the lock cannot be had.
+  bool takeTurn(const Record& record);
   // One handle fewer uses the node's lock; the last one gives it up.
   void releaseNode(const NodeId& node);
 

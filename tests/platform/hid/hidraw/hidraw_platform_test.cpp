@@ -332,7 +332,8 @@ std::unique_ptr<TestDirectory> directoryOf(const std::string& path) {
   return directory;
 }
 
-// Two programs on one node: the second waits for the first to close its
+// Two programs on one node: the second, which opens the node while the first
+// is talking to it, waits at its first report for the first to close its
 // handles, says so once after a second, and each gets its own answer.
 TEST(HidrawNodeLockTest, ASecondProgramWaitsItsTurnAndBothGetTheirOwnAnswers) {
   PtyNode node;
@@ -344,15 +345,20 @@ TEST(HidrawNodeLockTest, ASecondProgramWaitsItsTurnAndBothGetTheirOwnAnswers) {
   first.open(node.path());
   ASSERT_NE(first.write, hid::kInvalidHandle);
   ASSERT_NE(first.read, hid::kInvalidHandle);
+  ASSERT_TRUE(first.send(0x01));
 
   StderrPipe err;
   std::atomic<bool> secondOpened{false};
+  std::atomic<bool> secondSent{false};
   std::atomic<int> secondAnswer{-1};
   const auto start = std::chrono::steady_clock::now();
   std::thread other([&] {
     second.open(node.path());
-    secondOpened = true;
-    if (second.send(0x02)) secondAnswer = second.answer();
+    secondOpened = second.write != hid::kInvalidHandle && second.read != hid::kInvalidHandle;
+    if (second.send(0x02)) {
+      secondSent = true;
+      secondAnswer = second.answer();
+    }
     second.close();
   });
   // Whatever fails below, the first program lets go and the second ends.
@@ -371,15 +377,16 @@ TEST(HidrawNodeLockTest, ASecondProgramWaitsItsTurnAndBothGetTheirOwnAnswers) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const auto spoke = std::chrono::steady_clock::now() - start;
   EXPECT_GE(spoke, std::chrono::milliseconds(1000));
-  EXPECT_FALSE(secondOpened);
+  // Its open went on at once; its report waits.
+  EXPECT_TRUE(secondOpened);
+  EXPECT_FALSE(secondSent);
   // The first program's exchange while the second waits: its answer alone.
-  ASSERT_TRUE(first.send(0x01));
   const std::vector<std::uint8_t> firstReport = node.received(65);
   ASSERT_EQ(firstReport.size(), 65u);
   EXPECT_EQ(firstReport[1], 0x01);
   node.answer(0xA1);
   EXPECT_EQ(first.answer(), 0xA1);
-  EXPECT_FALSE(secondOpened);
+  EXPECT_FALSE(secondSent);
   first.close();
 
   const std::vector<std::uint8_t> secondReport = node.received(65);
@@ -387,32 +394,50 @@ TEST(HidrawNodeLockTest, ASecondProgramWaitsItsTurnAndBothGetTheirOwnAnswers) {
   EXPECT_EQ(secondReport[1], 0x02);
   node.answer(0xB2);
   other.join();
-  EXPECT_TRUE(secondOpened);
+  EXPECT_TRUE(secondSent);
   EXPECT_EQ(secondAnswer, 0xB2);
   const std::string said = err.text();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find(node.path()), std::string::npos) << said;
 }
 
-// Within one program the node's handles share its lock: a search that opens
-// the node again while the program holds it goes on at once, and the lock is
-// given up with the last handle.
-TEST(HidrawNodeLockTest, OneProgramsHandlesShareTheLockUntilTheLastCloses) {
+// A node is taken at the first report through one of its read-write
+// handles, not at the open: a search that opens every node and asks only
+// its identity never waits for a node that another program holds, and
+// takes none from it. Within one program the node's handles share the lock,
+// which goes with the last of them.
+TEST(HidrawNodeLockTest, TheFirstReportTakesTheNodeAndTheLastHandleGivesItUp) {
   PtyNode node;
   ASSERT_TRUE(node.ready());
-  hid::HidrawPlatform platform(directoryOf(node.path()));
-  ProgramHandles one{platform};
-  ProgramHandles again{platform};
-  one.open(node.path());
-  again.open(node.path());
-  ASSERT_NE(again.read, hid::kInvalidHandle);
-  ASSERT_NE(again.write, hid::kInvalidHandle);
-
   const auto heldByAnother = [&] {
     files::Descriptor probe(::open(node.path().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     return probe && ::flock(probe.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   };
+  hid::HidrawPlatform platform(directoryOf(node.path()));
+  ProgramHandles one{platform};
+  ProgramHandles again{platform};
+  one.open(node.path());
+  ASSERT_NE(one.write, hid::kInvalidHandle);
+  hid::Attributes attributes;
+  ASSERT_TRUE(platform.getAttributes(one.write, attributes));
+  EXPECT_FALSE(heldByAnother());
+
+  // Another program holds the node: this one's open and questions go on.
+  {
+    files::Descriptor holder(::open(node.path().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(holder);
+    ASSERT_EQ(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);
+    again.open(node.path());
+    ASSERT_NE(again.write, hid::kInvalidHandle);
+    ASSERT_NE(again.read, hid::kInvalidHandle);
+    std::string product;
+    EXPECT_TRUE(platform.getProductString(again.write, product));
+  }
+
+  ASSERT_TRUE(one.send(0x01));
   EXPECT_TRUE(heldByAnother());
+  // The program's other handles use the lock it holds: no wait.
+  ASSERT_TRUE(again.send(0x02));
   one.close();
   EXPECT_TRUE(heldByAnother());
   again.close();
