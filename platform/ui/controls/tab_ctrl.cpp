@@ -48,6 +48,7 @@ class TabControlWindow final : public NativeWnd<QWidget> {
     setFocusPolicy(Qt::StrongFocus);
     // The name a screen reader says for the control when no label names it.
     setAccessibleName(QStringLiteral("Tab pages"));
+    InstallTabStripAccessible();
     m_strip->installEventFilter(this);
     m_strip->move(kStripInset, kStripInset);
   }
