@@ -30,5 +30,9 @@ QWidget* NewStaticWindow(DWORD style, QWidget* parent);
 // names the field after it on Windows. Does nothing for an icon static.
 void NameControlByStatic(QWidget* staticWindow, QWidget* control);
 QWidget* NewTabControlWindow(DWORD style, QWidget* parent);
+// Lets screen readers get the strip of a tab control window as a page tab list
+// named as the control is, with a page tab per tab. Once per process; the
+// window class calls it.
+void InstallTabStripAccessible();
 
 }  // namespace ui

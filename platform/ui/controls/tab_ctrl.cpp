@@ -48,6 +48,7 @@ class TabControlWindow final : public NativeWnd<QWidget> {
     setFocusPolicy(Qt::StrongFocus);
     // The name a screen reader says for the control when no label names it.
     setAccessibleName(QStringLiteral("Tab pages"));
+    InstallTabStripAccessible();
     m_strip->installEventFilter(this);
     m_strip->move(kStripInset, kStripInset);
   }
@@ -78,17 +79,9 @@ class TabControlWindow final : public NativeWnd<QWidget> {
         setFocus(Qt::MouseFocusReason);
         if (!alive) return 0;
         const QPoint at(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        const int item = m_strip->tabAt(at - m_strip->pos());
-        m_pressedOnTab = item >= 0;
-        ChooseByUser(item);
+        ChooseByUser(m_strip->tabAt(at - m_strip->pos()));
         return 0;
       }
-      case WM_LBUTTONUP:
-        // The click on a tab ends with the focus on the control, wherever the
-        // handler of the press (a page switcher) put it meanwhile.
-        if (m_pressedOnTab && isVisible() && isEnabled()) setFocus(Qt::MouseFocusReason);
-        m_pressedOnTab = false;
-        return 0;
       case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); return 0;
       default: return NativeLink::ClassProc(message, wParam, lParam);
     }
@@ -194,7 +187,6 @@ class TabControlWindow final : public NativeWnd<QWidget> {
 
   TabStrip* m_strip;
   int m_focus = -1;
-  bool m_pressedOnTab = false;  // the left button went down on a tab
 };
 
 }  // namespace

@@ -6,9 +6,8 @@
 // and tells the parent with TCN_SELCHANGE, both as WM_NOTIFY. A selection made
 // by the program is not announced. The default handling of WM_LBUTTONDOWN takes
 // the focus and makes that choice, so a handler that calls Default() first sees
-// the new selection; the default handling of the WM_LBUTTONUP that ends a click
-// on a tab gives the focus back to the control, so after a click the control
-// has it with its mark, even where the press handler focused a page.
+// the new selection; where the focus goes after that is the handler's to say
+// (a page switcher gives it to the page it shows).
 #pragma once
 
 #include "platform/ui/window/wnd.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/dialogs/dialog_controls_internal.h"
+#include "platform/ui/dialogs/dialog_focus_internal.h"
 #include "platform/ui/dialogs/dialog_font.h"
 #include "platform/ui/dialogs/dialog_position_internal.h"
 #include "platform/ui/dialogs/dialog_units.h"
@@ -44,12 +45,22 @@ class DialogWindow final : public ui::NativeWnd<QDialog> {
   }
 };
 
+// A child dialog (a page) given the focus passes it on to its control.
 class ChildDialogWindow final : public ui::NativeWnd<QWidget> {
  public:
-  using NativeWnd<QWidget>::NativeWnd;
+  explicit ChildDialogWindow(QWidget* parent) : NativeWnd<QWidget>(parent), m_focus(this) {}
   LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     return DialogClassProc(*this, message, wParam, lParam);
   }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    NativeWnd<QWidget>::focusInEvent(event);
+    m_focus.PassOn();
+  }
+
+ private:
+  ui::DialogFocus m_focus;
 };
 
 std::vector<CDialog*>& ModalDialogs() {

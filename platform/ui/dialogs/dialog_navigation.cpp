@@ -5,22 +5,16 @@
 #include <vector>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
 #include "platform/ui/controls/arrow_keys_internal.h"
 #include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_focus_internal.h"
 #include "platform/ui/keys/key_routing_internal.h"
 #include "platform/ui/window/native_window_internal.h"
 
 namespace {
-
-bool IsTabStop(QWidget* widget) {
-  ui::NativeLink* link = ui::NativeLink::FromWidget(widget);
-  return link && (link->Style() & WS_TABSTOP) && widget->isVisibleTo(widget->parentWidget()) && !widget->isHidden() &&
-         widget->isEnabled();
-}
 
 // The control of dialog that holds (or is) widget.
 QWidget* ControlHolding(QWidget* dialog, QWidget* widget) {
@@ -76,7 +70,7 @@ BOOL MoveFocusToNextTabStop(HWND window, QWidget* from, bool forward) {
   std::vector<QWidget*> stops;
   for (QObject* child : dialog->children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (w && !w->isWindow() && IsTabStop(w)) stops.push_back(w);
+    if (w && !w->isWindow() && ui::IsDialogTabStop(w)) stops.push_back(w);
   }
   if (stops.empty()) return FALSE;
   QWidget* current = ControlHolding(dialog, from);
@@ -90,8 +84,7 @@ BOOL MoveFocusToNextTabStop(HWND window, QWidget* from, bool forward) {
     next = (it == stops.begin()) ? stops.back() : *(it - 1);
   // A list open in the control that loses the focus closes.
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-  next->setFocus(Qt::TabFocusReason);
-  if (auto* edit = qobject_cast<QLineEdit*>(next)) edit->selectAll();
+  ui::FocusDialogControl(next, Qt::TabFocusReason);
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/dialogs/dialog_controls_internal.h"
+#include "platform/ui/dialogs/dialog_focus_internal.h"
 #include "platform/ui/dialogs/dialog_font.h"
 #include "platform/ui/dialogs/dialog_keys_internal.h"
 #include "platform/ui/dialogs/dialog_units.h"
@@ -35,18 +36,11 @@ class FormWindow final : public ui::NativeWnd<QWidget> {
   }
   void focusInEvent(QFocusEvent* event) override {
     NativeWnd<QWidget>::focusInEvent(event);
-    if (m_lastFocus && isAncestorOf(m_lastFocus))
-      m_lastFocus->setFocus(Qt::OtherFocusReason);
-    else
-      ui::MoveFocusToNextTabStop(Handle(), nullptr, true);
+    m_focus.PassOn();
   }
 
- public:
-  // Remembers the control that had the focus, to give it back.
-  void RememberFocus(QWidget* widget) { m_lastFocus = widget; }
-
  private:
-  QPointer<QWidget> m_lastFocus;
+  ui::DialogFocus m_focus{this};
 };
 
 }  // namespace
@@ -120,9 +114,6 @@ void CFormView::ResizeParentToFit(BOOL shrinkOnly) {
 
 BOOL CFormView::PreTranslateMessage(MSG* msg) {
   if (CView::PreTranslateMessage(msg)) return TRUE;
-  if (auto* window = dynamic_cast<FormWindow*>(GetWidget()))
-    if (ui::NativeLink* focus = ui::NativeLink::FromHandle(msg->hwnd); focus && window->isAncestorOf(focus->Widget()))
-      window->RememberFocus(focus->Widget());
   return ui::PretranslateDialogKeys(*this, msg);
 }
 

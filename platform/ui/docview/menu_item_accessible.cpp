@@ -10,6 +10,7 @@
 
 #include "platform/ui/docview/menu_bar_internal.h"
 #include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/item_accessible_internal.h"
 
 namespace ui {
 namespace {
@@ -20,19 +21,12 @@ const QString kPressAction = QStringLiteral("Press");
 QString NamePart(const QString& text) { return NameFromLabel(text.section(QLatin1Char('\t'), 0, 0)); }
 QString AcceleratorPart(const QString& text) { return text.section(QLatin1Char('\t'), 1); }
 
-class MenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible final : public ItemAccessible, public QAccessibleActionInterface {
  public:
-  MenuItemAccessible(QMenu* menu, QAction* action) : m_menu(menu), m_action(action) {}
+  MenuItemAccessible(QMenu* menu, QAction* action) : ItemAccessible(menu), m_menu(menu), m_action(action) {}
 
   bool isValid() const override { return m_menu && m_action; }
   QObject* object() const override { return m_action; }
-  QWindow* window() const override { return m_menu ? m_menu->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_menu.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
 
   QString text(QAccessible::Text t) const override {
     if (!m_action) return {};
@@ -40,20 +34,12 @@ class MenuItemAccessible final : public QAccessibleInterface, public QAccessible
     if (t == QAccessible::Accelerator) return AcceleratorPart(m_action->text());
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
 
-  QRect rect() const override {
-    if (!isValid()) return {};
-    const QRect r = m_menu->actionGeometry(m_action);
-    return QRect(m_menu->mapToGlobal(r.topLeft()), r.size());
-  }
+  QRect rect() const override { return isValid() ? OnScreen(m_menu->actionGeometry(m_action)) : QRect(); }
   QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
+    if (!isValid()) return Gone();
     QAccessible::State s;
-    if (!isValid()) {
-      s.invalid = true;
-      return s;
-    }
     s.focusable = true;
     s.invisible = !m_action->isVisible() || !m_menu->isVisible();
     s.disabled = !m_action->isEnabled();

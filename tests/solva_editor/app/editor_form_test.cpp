@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QImage>
 #include <QTabBar>
 #include <QTest>
+#include <ostream>
+#include <string>
 
 #include "solva_editor/pages/tab_custom_data.h"
 #include "solva_editor/pages/tab_default.h"
@@ -119,22 +123,100 @@ TEST_F(EditorFormStart, KeyPositionTexts) {
   EXPECT_EQ(KeyPositionText(16), QStringLiteral("Y: 1 / X: 0 / Key: 16"));
 }
 
-// A click shows the tab's page and ends with the focus on the tab control.
-TEST_F(EditorFormStart, ClickedTabShowsItsPageAndTheTabControlHasTheFocus) {
+// A click on the tab already shown changes nothing: the focus stays on the tab
+// control, where the click put it.
+TEST_F(EditorFormStart, AClickOnTheShownTabLeavesTheFocusOnTheTabControl) {
+  ClickTab(3);
   ClickTab(3);
   EXPECT_EQ(form.m_tabViews.GetCurSel(), 3);
   EXPECT_EQ(form.m_tabViews.m_nCurrent, 3);
   ExpectShown(3);
   EXPECT_EQ(QApplication::focusWidget(), form.m_tabViews.GetWidget());
-  // The same tab again changes nothing.
-  ClickTab(3);
-  EXPECT_EQ(form.m_tabViews.m_nCurrent, 3);
-  ExpectShown(3);
-  ClickTab(8);
-  ExpectShown(8);
-  ClickTab(0);
-  ExpectShown(0);
 }
+
+// Coming back to a page gives the focus to the control that had it when the
+// page was left, on a settings page and on a key page alike.
+TEST_F(EditorFormStart, AClickBackOnAPageGivesTheFocusToTheControlLastFocusedThere) {
+  ClickTab(3);
+  form.m_pTabMouse->m_editAxisMax.SetFocus();
+  ClickTab(0);
+  CCustomButton& key = form.m_pTabDefault->m_keys[53];
+  key.SetFocus();
+  ClickTab(3);
+  EXPECT_EQ(QApplication::focusWidget(), form.m_pTabMouse->m_editAxisMax.GetWidget());
+  ClickTab(0);
+  EXPECT_EQ(QApplication::focusWidget(), key.GetWidget());
+}
+
+// The focused control carries its focus mark after the click.
+TEST_F(EditorFormStart, TheControlAClickFocusesShowsItsFocusMark) {
+  ClickTab(3);
+  QWidget* list = form.m_pTabMouse->m_cbFunction.GetWidget();
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  const QImage marked = list->grab().toImage();
+  form.m_editPin.SetFocus();
+  QApplication::processEvents();
+  EXPECT_NE(list->grab().toImage(), marked);
+}
+
+// The tab list keeps its own name whichever tab is shown.
+TEST_F(EditorFormStart, TheTabListKeepsItsNameAcrossASwitch) {
+  QAccessibleInterface* control = QAccessible::queryAccessibleInterface(form.m_tabViews.GetWidget());
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Strip());
+  ASSERT_NE(control, nullptr);
+  ASSERT_NE(list, nullptr);
+  for (int tab : {3, 8, 0}) {
+    ClickTab(tab);
+    EXPECT_EQ(control->text(QAccessible::Name), QStringLiteral("Tab pages")) << tab;
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Tab pages")) << tab;
+  }
+}
+
+// Where the focus lands when a tab other than the shown one is clicked: the
+// page's first control that is shown, enabled and a tab stop; a key page has
+// none (its key buttons are no tab stops), so there it is the page's first
+// control, the column label "X:0" above the grid.
+struct ClickedTabCase {
+  int tab;
+  const char* control;  // the control that gets the focus, as the page shows it
+  CWnd* (*expected)(edtest::FormHost&);
+};
+
+void PrintTo(const ClickedTabCase& c, std::ostream* os) { *os << "tab " << c.tab << ": " << c.control; }
+
+class ClickedTab : public EditorFormStart, public ::testing::WithParamInterface<ClickedTabCase> {};
+
+TEST_P(ClickedTab, ShowsItsPageWithTheFocusInIt) {
+  const ClickedTabCase& c = GetParam();
+  // From another page than the one clicked.
+  const int from = c.tab == 0 ? 1 : 0;
+  if (from != 0) ClickTab(from);
+  ClickTab(c.tab);
+  EXPECT_EQ(form.m_tabViews.GetCurSel(), c.tab);
+  EXPECT_EQ(form.m_tabViews.m_nCurrent, c.tab);
+  ExpectShown(c.tab);
+  CWnd* expected = c.expected(form);
+  ASSERT_NE(expected, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), expected->GetWidget())
+      << "focus on " << (CWnd::GetFocus() ? CWnd::GetFocus()->GetWindowText().toStdString() : std::string("nothing"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPage, ClickedTab,
+    ::testing::Values(
+        ClickedTabCase{0, "label X:0",
+                       [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabDefault->m_colLabelsTop[0]; }},
+        ClickedTabCase{1, "label X:0", [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabFn1->m_colLabelsTop[0]; }},
+        ClickedTabCase{2, "label X:0", [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabFn2->m_colLabelsTop[0]; }},
+        ClickedTabCase{3, "list Function", [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabMouse->m_cbFunction; }},
+        ClickedTabCase{4, "the data field",
+                       [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabCustomData->m_editData; }},
+        ClickedTabCase{5, "list FN1", [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabLockKeys->m_comboFn1; }},
+        ClickedTabCase{6, "field New PIN:", [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabPin->m_editNewPin; }},
+        ClickedTabCase{7, "field DAC 0 Init", [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabPwm->Field(0, 0); }},
+        ClickedTabCase{8, "list LED 1 (Pin X)",
+                       [](edtest::FormHost& f) -> CWnd* { return &f.m_pTabLed->m_ledRows[0].m_combo; }}),
+    [](const ::testing::TestParamInfo<ClickedTabCase>& info) { return "Tab" + std::to_string(info.param.tab); });
 
 TEST_F(EditorFormStart, TabChosenByKeyboardShowsItsPageAndKeepsTheFocus) {
   form.m_tabViews.SetFocus();

@@ -434,3 +434,33 @@ TEST_F(EditorEndToEnd, ATabSwitchWithTheArrowIsAnnounced) {
 }
 
 }  // namespace
+
+// A click on another tab, on the screen, puts the focus in that tab's page, on
+// its first control that takes it; a real Tab goes on from there, inside the
+// page. The tab list keeps its own name whichever tab is shown.
+TEST_F(EditorEndToEnd, AClickOnATabPutsTheFocusInItsPage) {
+  WaitForAllPages();
+  testsupport::XvfbSession& x = testsupport::AtspiEnvironment::Get()->X();
+  constexpr unsigned kEvdevTab = 15;
+  const auto focusedSoon = [](const AtspiElement& element) {
+    return PollUntil([&] { return element.HasState("focused"); }, kWaitMs);
+  };
+  AtspiElement list = Find("page tab list", "Tab pages");
+  ASSERT_TRUE(list);
+
+  ASSERT_NO_FATAL_FAILURE(Click("page tab", "Mouse"));
+  AtspiElement function = Find("combo box", "Function");
+  ASSERT_TRUE(function);
+  EXPECT_TRUE(focusedSoon(function)) << "the list Function has not the focus";
+  x.Press(kEvdevTab);
+  x.Release(kEvdevTab);
+  AtspiElement wheel = Find("check box", "Analog wheel");
+  ASSERT_TRUE(wheel);
+  EXPECT_TRUE(focusedSoon(wheel)) << "Tab did not go on to Analog wheel";
+
+  ASSERT_NO_FATAL_FAILURE(Click("page tab", "LED outputs"));
+  AtspiElement led1 = Find("combo box", "LED 1 (Pin X)");
+  ASSERT_TRUE(led1);
+  EXPECT_TRUE(focusedSoon(led1)) << "the list LED 1 (Pin X) has not the focus";
+  EXPECT_EQ(list.Name(), "Tab pages");
+}

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QTabBar>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/controls/combo_box.h"
@@ -24,6 +25,16 @@ QStringList ChildNames(QWidget* widget, QAccessible::Role role) {
     if (QAccessibleInterface* child = access->child(i); child && child->role() == role)
       names << child->text(QAccessible::Name);
   return names;
+}
+
+// Two tab controls: the first with no label, the second named by the label
+// "&Views:" before it.
+ui::DialogTemplate TwoTabControls() {
+  return uitest::HostTemplate({
+      ui::TabControl(1100, 10, 10, 100, 40),
+      ui::LeftText(1101, QStringLiteral("&Views:"), 10, 55, 40, 8),
+      ui::TabControl(1102, 10, 65, 100, 30),
+  });
 }
 
 class AccessibilityTest : public ::testing::Test {
@@ -107,6 +118,37 @@ TEST_F(AccessibilityTest, TabItemsAreNamedByTheirText) {
             (QStringList{QStringLiteral("Default"), QStringLiteral("LED outputs")}));
 }
 
+// The tab list is named as its tab control is, not by the chosen tab, whichever
+// tab is chosen; its tabs are its children and the chosen one is selected.
+TEST(AccessibilityNames, ATabListIsNamedAsItsTabControlWhicheverTabIsChosen) {
+  uitest::RecordingDialog host{TwoTabControls()};
+  ASSERT_TRUE(host.Create());
+  for (const auto& [id, name] :
+       {std::pair{1100, QStringLiteral("Tab pages")}, std::pair{1102, QStringLiteral("Views:")}}) {
+    auto* tabs = static_cast<CTabCtrl*>(host.GetDlgItem(id));
+    tabs->InsertItem(0, QStringLiteral("Default"));
+    tabs->InsertItem(1, QStringLiteral("&Mouse"));
+    QTabBar* strip = tabs->GetWidget()->findChild<QTabBar*>();
+    ASSERT_NE(strip, nullptr);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    for (int chosen : {0, 1}) {
+      tabs->SetCurSel(chosen);
+      EXPECT_EQ(list->text(QAccessible::Name), name) << id << " with tab " << chosen;
+      EXPECT_EQ(ChildNames(strip, QAccessible::PageTab),
+                (QStringList{QStringLiteral("Default"), QStringLiteral("Mouse")}));
+      for (int tab : {0, 1}) {
+        QAccessibleInterface* item = list->child(tab);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->state().selected, tab == chosen) << id << " tab " << tab;
+        EXPECT_EQ(list->indexOfChild(item), tab);
+        EXPECT_EQ(item->parent()->object(), strip);
+      }
+    }
+  }
+}
+
 // A drop-down list is named by the label before it, as a field is; its chosen
 // item is its value. One with no label before it keeps its chosen item as name.
 TEST(AccessibilityNames, ADropDownListIsNamedByItsLabelAndValuedByItsChoice) {
@@ -158,11 +200,7 @@ TEST_F(AccessibilityTest, ListItemsWithALineFeedAreReadWithASpace) {
 }
 
 TEST(AccessibilityNames, ATabControlIsTabPagesOrItsLabel) {
-  uitest::RecordingDialog host{uitest::HostTemplate({
-      ui::TabControl(1100, 10, 10, 100, 40),
-      ui::LeftText(1101, QStringLiteral("&Views:"), 10, 55, 40, 8),
-      ui::TabControl(1102, 10, 65, 100, 30),
-  })};
+  uitest::RecordingDialog host{TwoTabControls()};
   ASSERT_TRUE(host.Create());
   EXPECT_EQ(TextOf(host.GetDlgItem(1100)->GetWidget(), QAccessible::Name), QStringLiteral("Tab pages"));
   EXPECT_EQ(TextOf(host.GetDlgItem(1102)->GetWidget(), QAccessible::Name), QStringLiteral("Views:"));

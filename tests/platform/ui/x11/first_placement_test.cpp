@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "platform/ui/docview/form_view.h"
 #include "platform/ui/keys/x11_display_internal.h"
 #include "tests/platform/ui/docview/frame_test_support.h"
+#include "tests/platform/ui/x11/window_manager.h"
 #include "tests/platform/ui/x11/x11_test_support.h"
 
 // Last: Xlib defines macros that clash with names in the headers above.
@@ -23,6 +23,7 @@ namespace frametest {
 namespace {
 
 using x11test::kXWaitMs;
+using x11test::TopAncestor;
 
 // A form smaller than the frame's default size in both directions.
 ui::DialogTemplate SmallForm() {
@@ -61,21 +62,6 @@ QRect RootRect(Display* display, Window window) {
   return QRect(x, y, static_cast<int>(width), static_cast<int>(height));
 }
 
-// The window's ancestor just below the root: the window manager's frame, or
-// the window itself when none runs.
-Window TopAncestor(Display* display, Window window) {
-  for (;;) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
-    if (children) XFree(children);
-    if (parent == root || parent == 0) return window;
-    window = parent;
-  }
-}
-
 // Whether the window asks for the position it has (a user-specified position),
 // which a window manager then keeps even where it puts the title bar off the screen.
 bool AsksForItsOwnPosition(Display* display, Window window) {
@@ -96,38 +82,13 @@ class FirstPlacementTest : public FrameTest {
   }
   void TearDown() override {
     FrameTest::TearDown();
-    if (wm) wm->Stop();
+    wm.Stop();
   }
 
-  // Starts openbox on the test's server with a home of its own.
+  // Starts openbox on the test's server.
   void StartWindowManager() {
-    ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(testsupport::ProgramOnPath("openbox")) << "openbox is not installed (scripts/setup.sh)";
-    wm = std::make_unique<testsupport::ChildProcess>();
-    const std::string dir = home.path().toStdString();
-    testsupport::ChildProcess::Options options;
-    options.argv = {"openbox"};
-    options.env = {{"DISPLAY", x->DisplayName()},
-                   {"HOME", dir},
-                   {"XDG_CONFIG_HOME", dir + "/config"},
-                   {"XDG_CACHE_HOME", dir + "/cache"},
-                   {"XDG_DATA_HOME", dir + "/data"}};
-    ASSERT_TRUE(wm->Start(options)) << wm->Error();
-    ASSERT_TRUE(uitest::WaitUntil([] { return ui::XWindowManagerRuns().value_or(false); }, kXWaitMs))
-        << "openbox did not start";
-    // It says so before it manages new windows: it does once it frames one.
-    bool framed = false;
-    for (int attempt = 0; attempt < kXWaitMs / 250 && !framed; ++attempt) {
-      const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
-      XMapWindow(display, probe);
-      XSync(display, False);
-      framed = uitest::WaitUntil([&] { return TopAncestor(display, probe) != probe; }, 250);
-      XDestroyWindow(display, probe);
-      XSync(display, False);
-    }
-    ASSERT_TRUE(framed) << "openbox frames no window";
-    // Qt learns of the manager from the root window's properties.
-    QApplication::processEvents();
+    std::string why;
+    ASSERT_TRUE(wm.Start(*x, &why)) << why;
   }
 
   // Starts the application and waits until its frame is on the screen.
@@ -144,8 +105,7 @@ class FirstPlacementTest : public FrameTest {
 
   testsupport::XvfbSession* x = nullptr;
   Display* display = nullptr;
-  QTemporaryDir home;
-  std::unique_ptr<testsupport::ChildProcess> wm;
+  x11test::WindowManager wm;
 };
 
 TEST_F(FirstPlacementTest, WithoutAWindowManagerTheWindowIsCentredOnTheScreen) {
