@@ -70,10 +70,20 @@ void CCustomButton::SetPositionText(const QString& position) {
   UpdateAccessibleName();
 }
 
+void CCustomButton::SetSlotNumber(int number) {
+  m_nSlotNumber = number;
+  UpdateAccessibleName();
+}
+
 void CCustomButton::UpdateAccessibleName() {
-  // The caption as it is drawn, '&' included.
-  QString name = ui::SpokenText(m_strCaption);
-  if (!m_strPosition.isEmpty()) name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + m_strPosition;
+  // The caption as it is drawn, '&' and blanks included.
+  const QString caption = ui::SpokenText(m_strCaption);
+  QString name = caption;
+  if (m_nSlotNumber > 0)
+    name = QStringLiteral("Slot %1: %2")
+               .arg(QString::number(m_nSlotNumber), caption.isEmpty() ? QStringLiteral("empty") : caption);
+  else if (!m_strPosition.isEmpty())
+    name = caption.isEmpty() ? m_strPosition : caption + QStringLiteral(", ") + m_strPosition;
   ui::SetAccessibleName(*this, name);
 }
 

@@ -22,6 +22,9 @@ class CCustomButton : public CButton {
   // Where the key sits, as the status bar says it on hover; empty for a
   // button that stands for no key.
   void SetPositionText(const QString& position);
+  // The macro slot the button stands for, by the number shown beside it (1 to
+  // 31); 0 for a key.
+  void SetSlotNumber(int number);
 
   QString m_strLine1 = QStringLiteral("Line 1");
   QString m_strLine2 = QStringLiteral("Line 2");
@@ -32,6 +35,7 @@ class CCustomButton : public CButton {
   HWND m_hNotifyWnd = nullptr;          // receiver of WM_KEYINFO; none in the macro editor
   std::uint32_t m_crText = 0xFF000000;  // caption colour, 0xAARRGGBB
   QString m_strPosition;                // the key's position text, for screen readers
+  int m_nSlotNumber = 0;                // the macro slot's number, for screen readers; 0 for a key
 
   // The button's picture at the given logical size, as OnPaint puts it on the
   // screen: painted at the device pixel ratio given (the screen's, in OnPaint),
@@ -40,8 +44,10 @@ class CCustomButton : public CButton {
 
  protected:
   void OnPaint();
-  // The name a screen reader gets: the caption's lines read one after the
-  // other, then the position; a blank key is named by its position alone.
+  // The name a screen reader gets, the caption's lines read one after the
+  // other: a key's caption, then its position (a blank key is named by its
+  // position alone); a macro slot's number, then its caption ("Slot 3: 1000
+  // ms", "Slot 4: empty").
   void UpdateAccessibleName();
   void OnMouseMove(UINT flags, CPoint point);
   void OnMouseHover(UINT flags, CPoint point);

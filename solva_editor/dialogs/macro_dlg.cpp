@@ -4,6 +4,7 @@
 
 #include "chip/keytables.h"
 #include "chip/trace.h"
+#include "platform/ui/window/accessibility.h"
 #include "solva_editor/dialogs/cell_time_dlg.h"
 #include "solva_editor/dialogs/key_event_cell_ext.h"
 #include "solva_editor/dialogs/key_event_simple_dlg.h"
@@ -56,13 +57,18 @@ void CMacroDlg::CreateSlotButtons() {
   m_font.CreatePointFont(kSlotFontTenths, Template().fontName);
   for (int s = 0; s < MACRO_SLOT_COUNT; ++s) {
     const int y = kSlotTop + kSlotPitch * s;
-    m_slotLabels[s].Create(QString::number(s + 1),
+    const int number = s + 1;
+    m_slotLabels[s].Create(QString::number(number),
                            WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOTIFY | SS_CENTERIMAGE | SS_EDITCONTROL,
                            CRect(40, y + 4, 70, y + 22), this, IDC_FIRST_SLOT_LABEL + s);
     m_slotLabels[s].SetFont(&m_font, TRUE);
     m_slotButtons[s].Create(QString(), WS_CHILD | WS_VISIBLE | BS_NOTIFY | BS_MULTILINE, CRect(70, y + 3, 420, y + 22),
                             this, IDC_FIRST_SLOT_BUTTON + s);
     m_slotButtons[s].SetFont(&m_font, TRUE);
+    // A screen reader names the slot by its number and content; the number
+    // beside it is its label, not loose text of the dialog.
+    m_slotButtons[s].SetSlotNumber(number);
+    ui::SetLabelFor(m_slotLabels[s], m_slotButtons[s]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/window/accessibility.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include "platform/ui/window/wnd.h"
@@ -8,6 +9,10 @@ namespace ui {
 
 void SetAccessibleName(CWnd& window, const QString& name) {
   if (QWidget* widget = window.GetWidget()) widget->setAccessibleName(name);
+}
+
+void SetLabelFor(CWnd& label, CWnd& control) {
+  if (auto* text = qobject_cast<QLabel*>(label.GetWidget())) text->setBuddy(control.GetWidget());
 }
 
 QString NameFromLabel(const QString& text) {

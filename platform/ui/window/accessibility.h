@@ -14,6 +14,13 @@ namespace ui {
 // window's accessible name := name (in place of the name by its text or label).
 void SetAccessibleName(CWnd& window, const QString& name);
 
+// label is the label of control for screen readers (the label-for and
+// labelled-by relations): it is read with the control rather than as loose
+// text of its window, and control keeps its own name. For a label without "&"
+// in its text (the relation makes an "&" a mnemonic, as for a label in a
+// dialog template).
+void SetLabelFor(CWnd& label, CWnd& control);
+
 // A label's text as a name: "&" marks a mnemonic and "&&" stands for "&".
 QString NameFromLabel(const QString& text);
 

@@ -241,15 +241,18 @@ TEST_F(CustomButtonTest, ClickReachesTheParent) {
 
 namespace {
 
+// The name a screen reader gets for the button.
+QString AccessibleName(const CCustomButton& button) {
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button.GetWidget());
+  return access ? access->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
 TEST(CustomButtonAccessibility, TheCaptionLinesAndThePositionAreTheAccessibleName) {
   CWnd page;
   ASSERT_TRUE(page.Create(QString(), WS_VISIBLE, CRect(0, 0, 100, 100), nullptr));
   CCustomButton button;
   ASSERT_TRUE(button.Create(QString(), WS_CHILD | WS_VISIBLE | BS_MULTILINE, CRect(0, 0, 60, 60), &page, 2401));
-  auto name = [&] {
-    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button.GetWidget());
-    return access ? access->text(QAccessible::Name) : QStringLiteral("<none>");
-  };
+  auto name = [&] { return AccessibleName(button); };
   // The lines are read one after the other, as a sighted user reads them.
   button.SetText(QStringLiteral("Media"), QStringLiteral("Rewind"));
   EXPECT_EQ(name(), QStringLiteral("Media Rewind"));
@@ -266,6 +269,26 @@ TEST(CustomButtonAccessibility, TheCaptionLinesAndThePositionAreTheAccessibleNam
   button.SetText(QString(), QString());
   EXPECT_EQ(name(), QStringLiteral("Y: 2 / X: 7 / Key: 39"));
   EXPECT_EQ(button.m_strCaption, QString());  // the drawn caption stays without it
+}
+
+TEST(CustomButtonAccessibility, AMacroSlotIsNamedByItsNumberThenItsCaption) {
+  CWnd dialog;
+  ASSERT_TRUE(dialog.Create(QString(), WS_VISIBLE, CRect(0, 0, 400, 100), nullptr));
+  CCustomButton slot;
+  ASSERT_TRUE(
+      slot.Create(QString(), WS_CHILD | WS_VISIBLE | BS_NOTIFY | BS_MULTILINE, CRect(70, 3, 420, 22), &dialog, 2003));
+  auto name = [&] { return AccessibleName(slot); };
+  slot.SetSlotNumber(3);
+  EXPECT_EQ(name(), QStringLiteral("Slot 3: empty"));
+  slot.SetText(QStringLiteral("1000 ms"), QString());
+  EXPECT_EQ(name(), QStringLiteral("Slot 3: 1000 ms"));
+  slot.SetText(QStringLiteral("L-Ctr  Down"), QString());  // the blanks as drawn
+  EXPECT_EQ(name(), QStringLiteral("Slot 3: L-Ctr  Down"));
+  slot.SetText(QStringLiteral("Media"), QStringLiteral("Mute"));
+  EXPECT_EQ(name(), QStringLiteral("Slot 3: Media Mute"));
+  slot.SetText(QString(), QString());
+  EXPECT_EQ(name(), QStringLiteral("Slot 3: empty"));
+  EXPECT_EQ(slot.m_strCaption, QString());  // the drawn caption stays without it
 }
 
 }  // namespace

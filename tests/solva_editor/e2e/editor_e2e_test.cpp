@@ -244,6 +244,7 @@ bool MiddleOf(const AtspiElement& element, int* x, int* y) {
 constexpr unsigned kEvdevDown = 108;
 constexpr unsigned kEvdevSpace = 57;
 constexpr unsigned kEvdevRight = 106;
+constexpr unsigned kEvdevA = 30;
 
 // In "Select key settings", opened on a key of the Default page, Down picks
 // the arrow's row while the focus stays on OK; Space then ends the dialog with
@@ -311,6 +312,55 @@ TEST_F(EditorEndToEnd, DownThenSpaceInTheKeyDialogStoresSpace) {
   std::vector<QString> lines = edtest::StartUpProjectLines();
   lines[7] = QStringLiteral("2c00") + QString(60, u'f');
   SaveProjectAndExpect(QStringLiteral("space.solva"), lines);
+  EXPECT_TRUE(editor->Running());
+}
+
+// The window of the editor with that role and name (a dialog is one of the
+// application's own windows), once it shows; empty when none comes.
+AtspiElement TopWindow(const AtspiElement& application, const std::string& role, const std::string& name) {
+  AtspiElement window;
+  PollUntil(
+      [&] {
+        for (const AtspiElement& child : application.Children())
+          if (child.Role() == role && child.Name() == name) window = child;
+        return static_cast<bool>(window);
+      },
+      kWaitMs);
+  return window;
+}
+
+// "Set macros" opens the macros on the new configuration's macro 0, an empty
+// Stable macro: a screen reader finds each slot by its number, and a key typed
+// into the first slot is in its name.
+TEST_F(EditorEndToEnd, TheMacroSlotsAreFoundByTheirNumbersAndContents) {
+  Click("push button", "Set macros");
+  AtspiElement dialog = TopWindow(editor->Application(), "dialog", "Macros");
+  ASSERT_TRUE(dialog) << "no dialog \"Macros\"";
+  std::set<std::string> shown;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        shown.clear();
+        for (const AtspiElement& child : dialog.Children())
+          if (child.Role() == "push button" && child.HasState("showing")) shown.insert(child.Name());
+        return shown.count("Slot 31: empty") == 1;
+      },
+      kWaitMs))
+      << "the slots have not come; buttons on show: " << shown.size();
+  for (int s = 1; s <= 31; ++s) {
+    const std::string name = "Slot " + std::to_string(s) + ": empty";
+    EXPECT_EQ(shown.count(name), 1u) << "no slot on show named \"" << name << "\"";
+  }
+  // The A key goes into slot 1: usage 0x04, "A".
+  testsupport::XvfbSession& x = testsupport::AtspiEnvironment::Get()->X();
+  x.Press(kEvdevA);
+  x.Release(kEvdevA);
+  EXPECT_TRUE(PollUntil([&] { return static_cast<bool>(dialog.FindDescendant("push button", "Slot 1: A")); }, kWaitMs))
+      << "slot 1 is not named by the key typed";
+  EXPECT_TRUE(dialog.FindDescendant("push button", "Slot 2: empty"));
+  AtspiElement close = dialog.FindDescendant("push button", "Close");
+  ASSERT_TRUE(close);
+  ASSERT_TRUE(close.Click());
+  EXPECT_TRUE(PollUntil([&] { return !dialog.HasState("showing"); }, kWaitMs)) << "Close did not end the dialog";
   EXPECT_TRUE(editor->Running());
 }
 
