@@ -52,12 +52,14 @@ std::string prefixOf(const std::string& name, std::size_t size) {
 // Flushes the folder's entries, so a renamed file keeps its new name after a
 // crash. The rename is done either way: a folder that cannot be flushed
 // (some file systems refuse) does not undo a save whose file is whole.
-void syncFolder(const std::string& folder) {
+void syncFolder(ReplaceSeam& seam, const std::string& folder) {
   const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd) ::fsync(fd.get());
+  if (fd) (void)seam.sync(fd.get());
 }
 
 }  // namespace
+
+int ReplaceSeam::sync(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
 int ReplaceSeam::close(Descriptor& fd) { return fd.close() ? 0 : errno; }
 
@@ -155,16 +157,16 @@ bool ReplacedFile::commit() {
   // before the mode, because a change of owner clears set-id bits.
   if (replacing_) (void)::fchown(fd_.get(), owner_, group_);
   if (::fchmod(fd_.get(), mode_) != 0) return fail(Step::Write, errno);
+  ReplaceSeam& seam = *currentSeam;
   // The data on the disk before the name: a crash after the rename finds
   // the new file whole, never an empty one in place of both.
-  if (::fsync(fd_.get()) != 0) return fail(Step::Write, errno);
+  if (const int syncError = seam.sync(fd_.get()); syncError != 0) return fail(Step::Write, syncError);
   // A delayed write error (a full disk on some file systems) shows at close.
-  ReplaceSeam& seam = *currentSeam;
   if (const int closeError = seam.close(fd_); closeError != 0) return fail(Step::Write, closeError);
   seam.beforeRename(temporary_);
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(Step::Replace, errno);
   created_ = false;
-  syncFolder(folderOf(target_));
+  syncFolder(seam, folderOf(target_));
   return true;
 }
 

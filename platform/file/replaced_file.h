@@ -26,10 +26,14 @@ namespace files {
 std::string resolvedPath(const std::string& path);
 
 // The steps of a commit that tests reach: they hold a write just before the
-// rename to look at the temporary file, or make the close fail.
+// rename to look at the temporary file, count the flushes, or make the
+// flush or the close fail.
 class ReplaceSeam {
  public:
   virtual ~ReplaceSeam() = default;
+  // Flushes an open file or folder to the disk (fsync): 0, or the errno of
+  // the failed flush.
+  virtual int sync(int fd);
   // Closes the written file: 0, or the errno of a failed close.
   virtual int close(Descriptor& fd);
   // After the close, just before the temporary file is renamed.

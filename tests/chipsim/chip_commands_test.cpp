@@ -73,6 +73,11 @@ struct WriteRead {
   std::size_t size;  // bytes the chip keeps
 };
 
+void PrintTo(const WriteRead& c, std::ostream* os) {
+  *os << c.name << ": write command " << int{c.write} << ", read command " << int{c.read} << ", " << c.size
+      << " bytes kept";
+}
+
 class WriteReadPairs : public SimTest, public ::testing::WithParamInterface<WriteRead> {};
 
 TEST_P(WriteReadPairs, WrittenBytesAreAnsweredFromOffset5) {

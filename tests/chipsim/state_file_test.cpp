@@ -162,6 +162,10 @@ struct BadLine {
   const char* line;  // the "line N" the error names
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << "text " << testsupport::Quoted(c.text) << ", error at " << testsupport::Quoted(c.line);
+}
+
 class MalformedFiles : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(MalformedFiles, AreRefusedWithTheLineNumber) {

@@ -57,6 +57,11 @@ struct PinCase {
   chip::Pin pin;
 };
 
+void PrintTo(const PinCase& c, std::ostream* os) {
+  *os << c.name << ": arguments " << testsupport::QuotedList(c.arguments) << ", valid " << std::boolalpha << c.valid
+      << ", PIN " << testsupport::HexBytes(c.pin.data(), c.pin.size());
+}
+
 class PinValues : public testing::TestWithParam<PinCase> {};
 
 TEST_P(PinValues, OnlyA16DigitHexValueAfterDashPIsTaken) {

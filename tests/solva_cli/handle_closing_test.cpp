@@ -29,6 +29,24 @@ struct RunCase {
   int code;
 };
 
+// The run is the case's function: its name tells which.
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name << ": chips " << c.chips << ", faults {";
+  for (std::size_t i = 0; i < c.faults.size(); ++i) {
+    const Fault& f = c.faults[i];
+    *os << (i > 0 ? ", " : "");
+    if (f.kind == Fault::Kind::Status)
+      *os << "status " << int{f.status};
+    else
+      *os << (f.kind == Fault::Kind::NoAnswer ? "no answer" : "no write");
+    *os << (f.trigger == Fault::Trigger::Report    ? " at report "
+            : f.trigger == Fault::Trigger::Command ? " on command "
+                                                   : " on block ")
+        << f.number;
+  }
+  *os << "}, code " << c.code;
+}
+
 const auto kInformation = [](const chip::Pin&) { return solva_cli::RunInformation(); };
 const auto kErase = [](const chip::Pin& pin) { return solva_cli::RunErase(pin); };
 const auto kProgramming = [](const chip::Pin& pin) { return solva_cli::RunProgramming(pin); };

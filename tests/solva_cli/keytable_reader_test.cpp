@@ -122,6 +122,9 @@ struct RejectCase {
   std::string output;  // the reader's own line, if any
 };
 
+// The file is made by the case's function: its name tells what it holds.
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.name << ": output " << testsupport::Quoted(c.output); }
+
 std::string withLine(int index, const std::string& text) {
   Lines lines = distinctiveLines();
   lines[index] = text;

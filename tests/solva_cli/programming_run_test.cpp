@@ -152,6 +152,10 @@ struct StepFault {
   const char* message;
 };
 
+void PrintTo(const StepFault& c, std::ostream* os) {
+  *os << c.name << ": command " << c.command << ", message " << testsupport::Quoted(c.message);
+}
+
 // The steps of a programming run, by the command code each one sends, and
 // the line a failure there ends with.
 const StepFault kSteps[] = {

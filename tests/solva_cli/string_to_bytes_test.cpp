@@ -16,6 +16,11 @@ struct Case {
   std::string output;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name << ": text " << testsupport::Quoted(c.text) << ", n " << c.n << ", result " << c.result << ", bytes "
+      << testsupport::HexBytes(c.bytes) << ", output " << testsupport::Quoted(c.output);
+}
+
 const std::vector<Case> kCases = {
     {"two digits per byte, first pair first",
      "0123456789abcdef",

@@ -144,18 +144,43 @@ TEST_F(ReplacedFile, OnAFullFileSystemTheReasonIsNoSpace) {
 }
 
 // A seam that records the commit's steps and what the files were at the
-// point just before the rename.
+// point just before the rename and at each flush.
 class HeldBeforeRename : public files::ReplaceSeam {
  public:
-  int closeError = 0;  // the close fails with this, when set
+  int closeError = 0;     // the close fails with this, when set
+  int fileSyncError = 0;  // the flush of a file fails with this, when set
   std::string steps;
   unsigned temporaryMode = 0;
   std::string temporaryContent;
   std::string targetContent;
   std::string target;
+  std::string flushedContent;       // the flushed file's bytes when it was flushed
+  std::string targetAtFileFlush;    // the target's bytes when the new file was flushed
+  std::string targetAtFolderFlush;  // the target's bytes when its folder was flushed
+  bool flushedTheTargetsFolder = false;
 
   HeldBeforeRename() { files::setReplaceSeam(this); }
   ~HeldBeforeRename() override { files::setReplaceSeam(nullptr); }
+  int sync(int fd) override {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+      steps += "flush-closed ";
+      return ReplaceSeam::sync(fd);
+    }
+    if (S_ISDIR(info.st_mode)) {
+      steps += "flush-folder ";
+      struct stat folder {};
+      const std::string folderPath = std::filesystem::path(target).parent_path();
+      flushedTheTargetsFolder =
+          ::stat(folderPath.c_str(), &folder) == 0 && folder.st_ino == info.st_ino && folder.st_dev == info.st_dev;
+      targetAtFolderFlush = contentOf(target);
+      return ReplaceSeam::sync(fd);
+    }
+    steps += "flush-file ";
+    flushedContent = contentOf("/proc/self/fd/" + std::to_string(fd));
+    targetAtFileFlush = contentOf(target);
+    return fileSyncError != 0 ? fileSyncError : ReplaceSeam::sync(fd);
+  }
   int close(files::Descriptor& fd) override {
     steps += "close ";
     const int error = ReplaceSeam::close(fd);
@@ -195,7 +220,10 @@ TEST_F(ReplacedFile, TheTemporaryFileIsTheOwnersAloneUntilItTakesTheTargetsBits)
   }
 }
 
-TEST_F(ReplacedFile, TheRenameComesOnlyAfterTheWriteAndTheClose) {
+// The new file's bytes reach the disk before its name does, and the name
+// after the rename: a crash at any point finds the old file or the new one
+// whole under the target's name.
+TEST_F(ReplacedFile, TheRenameComesAfterTheWriteTheFlushAndTheCloseAndTheFolderIsFlushedAfterIt) {
   std::ofstream(target_) << "old";
   HeldBeforeRename seam;
   seam.target = target_;
@@ -203,25 +231,43 @@ TEST_F(ReplacedFile, TheRenameComesOnlyAfterTheWriteAndTheClose) {
   ASSERT_TRUE(file.open(target_));
   ASSERT_TRUE(file.write("new and whole"));
   ASSERT_TRUE(file.commit());
-  EXPECT_EQ(seam.steps, "close rename ");
+  EXPECT_EQ(seam.steps, "flush-file close rename flush-folder ");
   EXPECT_EQ(seam.temporaryContent, "new and whole");
   EXPECT_EQ(seam.targetContent, "old");
   EXPECT_EQ(contentOf(target_), "new and whole");
+  // The file flushed is the new one, whole, while the target is still the
+  // old file; the folder flushed is the target's, and it already names the
+  // new file.
+  EXPECT_EQ(seam.flushedContent, "new and whole");
+  EXPECT_EQ(seam.targetAtFileFlush, "old");
+  EXPECT_TRUE(seam.flushedTheTargetsFolder);
+  EXPECT_EQ(seam.targetAtFolderFlush, "new and whole");
 }
 
-TEST_F(ReplacedFile, AFailedCloseLeavesTheOldFileWithItsReason) {
-  std::ofstream(target_) << "old";
-  HeldBeforeRename seam;
-  seam.closeError = EIO;
-  files::ReplacedFile file;
-  ASSERT_TRUE(file.open(target_));
-  ASSERT_TRUE(file.write("new"));
-  EXPECT_FALSE(file.commit());
-  EXPECT_EQ(seam.steps, "close ");
-  EXPECT_EQ(file.failedStep(), files::ReplacedFile::Step::Write);
-  EXPECT_EQ(file.error(), EIO);
-  EXPECT_EQ(contentOf(target_), "old");
-  EXPECT_EQ(filesIn(scratch_.path()), 1u);
+// A flush or close that fails ends the commit there with its own reason.
+TEST_F(ReplacedFile, AFailedFlushOrCloseLeavesTheOldFileWithItsReason) {
+  struct Row {
+    int HeldBeforeRename::*failing;
+    int error;
+    const char* steps;
+  };
+  for (const Row& row : {Row{&HeldBeforeRename::fileSyncError, ENOSPC, "flush-file "},
+                         Row{&HeldBeforeRename::closeError, EIO, "flush-file close "}}) {
+    SCOPED_TRACE(row.steps);
+    std::ofstream(target_) << "old";
+    HeldBeforeRename seam;
+    seam.target = target_;
+    seam.*row.failing = row.error;
+    files::ReplacedFile file;
+    ASSERT_TRUE(file.open(target_));
+    ASSERT_TRUE(file.write("new"));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(seam.steps, row.steps);
+    EXPECT_EQ(file.failedStep(), files::ReplacedFile::Step::Write);
+    EXPECT_EQ(file.error(), row.error);
+    EXPECT_EQ(contentOf(target_), "old");
+    EXPECT_EQ(filesIn(scratch_.path()), 1u);
+  }
 }
 
 }  // namespace

@@ -108,6 +108,10 @@ std::string ReasonOf(Kind kind) {
   return {};
 }
 
+void PrintTo(const Refusal& c, std::ostream* os) {
+  *os << c.name << ": refused with " << testsupport::Quoted(ReasonOf(c.kind));
+}
+
 // A project file of exactly `size` bytes (size even, large enough): a
 // comment line that fills it, then the 256 lines with `pin` in line 0.
 QByteArray ProjectOfSize(std::size_t size, const QString& pin) {

@@ -33,6 +33,11 @@ struct SetUpCase {
   const char* macro;
 };
 
+void PrintTo(const SetUpCase& c, std::ostream* os) {
+  *os << "code " << testsupport::Hex(c.init, 4) << ": modifier " << testsupport::Quoted(c.modifier) << ", key "
+      << testsupport::Quoted(c.key) << ", macro " << testsupport::Quoted(c.macro);
+}
+
 class KeyEventDlgSetUp : public ::testing::TestWithParam<SetUpCase> {};
 
 TEST_P(KeyEventDlgSetUp, ListsShowTheCodeByItsClass) {
@@ -117,6 +122,12 @@ struct OkCase {
   std::uint16_t code;
   const char* label;  // the label after OK (the preset "kept" when unchanged)
 };
+
+void PrintTo(const OkCase& c, std::ostream* os) {
+  *os << "code " << testsupport::Hex(c.init, 4) << ", chosen modifier item " << c.modifierItem << ", key row "
+      << c.keyRow << ", macro item " << c.macroItem << ": gives " << testsupport::Hex(c.code, 4) << ", label "
+      << testsupport::Quoted(c.label);
+}
 
 class KeyEventDlgOk : public ::testing::TestWithParam<OkCase> {};
 

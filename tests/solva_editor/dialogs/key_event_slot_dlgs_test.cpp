@@ -30,6 +30,10 @@ struct SimpleSetUp {
   const char* shown;
 };
 
+void PrintTo(const SimpleSetUp& c, std::ostream* os) {
+  *os << "code " << testsupport::Hex(c.init, 4) << ": shows " << testsupport::Quoted(c.shown);
+}
+
 class SimpleDlgSetUp : public ::testing::TestWithParam<SimpleSetUp> {};
 
 TEST_P(SimpleDlgSetUp, ShowsTheSlotByte) {
@@ -72,6 +76,10 @@ struct SimpleOk {
   std::uint16_t code;
   const char* label;
 };
+
+void PrintTo(const SimpleOk& c, std::ostream* os) {
+  *os << "row " << c.row << ": gives " << testsupport::Hex(c.code, 4) << ", label " << testsupport::Quoted(c.label);
+}
 
 class SimpleDlgOk : public ::testing::TestWithParam<SimpleOk> {};
 
@@ -131,6 +139,11 @@ struct CellExtSetUp {
   const char* shown;
 };
 
+void PrintTo(const CellExtSetUp& c, std::ostream* os) {
+  *os << "modifiers " << testsupport::Hex(c.modifiers, 2) << ", usage " << testsupport::Hex(c.usage, 2)
+      << ": boxes ticked " << testsupport::Hex(c.ticked, 2) << ", shows " << testsupport::Quoted(c.shown);
+}
+
 class CellExtDlgSetUp : public ::testing::TestWithParam<CellExtSetUp> {};
 
 TEST_P(CellExtDlgSetUp, TicksTheMaskAndShowsTheUsage) {
@@ -178,6 +191,12 @@ struct CellExtOk {
   std::uint8_t usage;
   const char* label;
 };
+
+void PrintTo(const CellExtOk& c, std::ostream* os) {
+  *os << "boxes ticked " << testsupport::Hex(c.tick, 2) << ", row " << c.row << ": gives modifiers "
+      << testsupport::Hex(c.modifiers, 2) << ", usage " << testsupport::Hex(c.usage, 2) << ", label "
+      << testsupport::Quoted(c.label);
+}
 
 class CellExtDlgOk : public ::testing::TestWithParam<CellExtOk> {};
 
