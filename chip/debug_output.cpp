@@ -45,14 +45,9 @@ class EnvironmentSink {
 
   void write(const std::string& line) const {
     if (fd_ < 0) return;
-    const char* data = line.data();
-    std::size_t left = line.size();
-    while (left > 0) {
-      const ssize_t n = files::writeWithoutBrokenPipeSignal(fd_, data, left);
-      if (n <= 0) return;
-      data += n;
-      left -= static_cast<std::size_t>(n);
-    }
+    // A line that does not fit (a FIFO whose reader stopped reading) is
+    // dropped, not waited for.
+    static_cast<void>(files::writeAllWithoutBrokenPipeSignal(fd_, line.data(), line.size()));
   }
 
  private:

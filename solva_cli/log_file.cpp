@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/file/unsignalled_write.h"
+#include "platform/file/whole_append.h"
 #include "solva_cli/console_lines.h"
 
 namespace solva_cli {
@@ -34,9 +34,9 @@ bool CLogFile::LogfileOpen(const std::string& name) {
 
 bool CLogFile::Append(const std::string& line) {
   if (!m_file || m_failed) return false;
-  const ssize_t written = files::writeWithoutBrokenPipeSignal(m_file.get(), line.data(), line.size());
-  if (written == static_cast<ssize_t>(line.size())) return true;
-  m_writeError = written < 0 ? errno : ENOSPC;
+  const int error = files::appendWhole(m_file.get(), line.data(), line.size());
+  if (error == 0) return true;
+  m_writeError = error;
   m_failed = true;
   return false;
 }
