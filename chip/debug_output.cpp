@@ -10,6 +10,7 @@
 #include <mutex>
 #include <utility>
 
+#include "chip/escaped_text.h"
 #include "platform/file/descriptor.h"
 #include "platform/file/unsignalled_write.h"
 
@@ -35,7 +36,7 @@ class EnvironmentSink {
     std::string reason;
     file_ = open(target, reason);
     if (!file_) {
-      const std::string line = std::string("solva: debug output ") + target + ": " + reason +
+      const std::string line = "solva: debug output " + escaped_text(target) + ": " + reason +
                                "; its lines are discarded\n";
       static_cast<void>(::write(STDERR_FILENO, line.data(), line.size()));
       return;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "chip/escaped_text.h"
 #include "platform/file/whole_append.h"
 #include "solva_cli/console_lines.h"
 
@@ -47,8 +48,8 @@ void CLogFile::Close() {
 
 void ReportUnusableLog(const CLogFile& log) {
   if (!log.IsOpen() || log.OpenError() == 0) return;
-  PrintStandardError("solva_cli: cannot open the log file " + log.FilePath() + ": " + std::strerror(log.OpenError()) +
-                     "; no record will be written");
+  PrintStandardError("solva_cli: cannot open the log file " + chip::escaped_text(log.FilePath()) + ": " +
+                     std::strerror(log.OpenError()) + "; no record will be written");
 }
 
 }  // namespace solva_cli

@@ -125,18 +125,22 @@ TEST_F(DebugOutputTarget, ATargetThatCannotTakeTheLinesIsToldOnceAndLeftAlone) {
   const std::string folder = dir + "/folder";
   ASSERT_TRUE(std::filesystem::create_directory(folder));
   const std::string inMissingFolder = dir + "/missing/debug.log";
+  // A name's line feed would split the line: it is shown as \x0A.
+  const std::string withLineFeed = dir + "/missing\nfolder/debug.log";
   const struct {
     std::string target;
     std::string reason;
+    std::string shown;  // the target as the line shows it, when not as given
   } cases[] = {
-      {fifo, "no program reads this FIFO"},
-      {folder, "Is a directory"},
-      {inMissingFolder, "No such file or directory"},
-      {"/dev/null", "not a regular file or FIFO"},
+      {fifo, "no program reads this FIFO", ""},
+      {folder, "Is a directory", ""},
+      {inMissingFolder, "No such file or directory", ""},
+      {"/dev/null", "not a regular file or FIFO", ""},
+      {withLineFeed, "No such file or directory", dir + "/missing" + "\\x0A" + "folder/debug.log"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
-    EXPECT_EQ(runChild(c.target.c_str(), dir + "/stderr"), refusal(c.target, c.reason));
+    EXPECT_EQ(runChild(c.target.c_str(), dir + "/stderr"), refusal(c.shown.empty() ? c.target : c.shown, c.reason));
   }
   EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
 }

@@ -58,6 +58,24 @@ TEST_F(CliRunTest, ALogThatCannotBeOpenedIsToldAlsoWhenTheRunFails) {
   EXPECT_EQ(r.err, cannotOpen(log, ENOENT));
 }
 
+// A line feed in the name would split the line in two: the line shows it
+// as a backslash, 'x' and its two hex digits, when the log cannot be opened
+// and when it cannot be written (a link with such a name to a full device).
+TEST_F(CliRunTest, TheLinesOfALogNameWithALineFeedStayOneLine) {
+  chipState("chips = 1\n");
+  const cli_test::CliRun unopened = run({"-c", "-p", kPinText, "-l", dir_.file("missing\nfolder/solva.log")});
+  EXPECT_EQ(unopened.status, 0);
+  EXPECT_EQ(unopened.err, cannotOpen(dir_.file("missing") + "\\x0A" + "folder/solva.log", ENOENT));
+
+  struct stat info {};
+  if (::stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode)) GTEST_SKIP() << "no /dev/full here";
+  const std::string link = dir_.file("full\nlog");
+  ASSERT_EQ(::symlink("/dev/full", link.c_str()), 0);
+  const cli_test::CliRun unwritten = run({"-c", "-p", kPinText, "-l", link});
+  EXPECT_EQ(unwritten.status, 0);
+  EXPECT_EQ(unwritten.err, cannotWrite(dir_.file("full") + "\\x0A" + "log", ENOSPC));
+}
+
 TEST_F(CliRunTest, ALogThatTakesNoMoreLosesTheRecordWithALine) {
   chipState("chips = 1\n");
   // A FIFO whose reader reads nothing and whose pipe is full.
