@@ -18,6 +18,7 @@
 #include "solva_cli/cli_options.h"
 #include "solva_cli/log_file.h"
 #include "solva_cli/log_records.h"
+#include "support/forked_child.h"
 
 namespace {
 
@@ -129,14 +130,22 @@ TEST_F(FifoLog, AFullPipeFailsTheWriteAtOnce) {
   EXPECT_FALSE(log_.Append("next\n"));  // the stream stays failed
 }
 
+// The write runs in a child of its own: a SIGPIPE that ends the process
+// fails this test alone.
 TEST_F(FifoLog, AReaderThatWentAwayFailsTheWriteWithoutEndingTheProcess) {
   ::close(reader_);
   reader_ = -1;
-  EXPECT_FALSE(log_.Append("line\n"));
-  EXPECT_EQ(log_.WriteError(), EPIPE);
-  sigset_t pending;
-  sigpending(&pending);
-  EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+  const auto status = testsupport::RunForked(
+      [this] {
+        if (log_.Append("line\n")) return 1;
+        if (log_.WriteError() != EPIPE) return 2;
+        sigset_t pending;
+        sigpending(&pending);
+        return sigismember(&pending, SIGPIPE) ? 3 : 0;
+      },
+      std::chrono::seconds(20));
+  EXPECT_TRUE(testsupport::ExitedWith(status, 0))
+      << testsupport::ChildEnd(status) << " (1: the write succeeded, 2: not EPIPE, 3: a SIGPIPE is pending)";
 }
 
 TEST(LogRecords, TimestampIsDayMonthYearAndTime) {
