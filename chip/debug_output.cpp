@@ -10,6 +10,7 @@
 #include <mutex>
 #include <utility>
 
+#include "chip/escaped_text.h"
 #include "platform/file/descriptor.h"
 #include "platform/file/unsignalled_write.h"
 
@@ -35,7 +36,7 @@ class EnvironmentSink {
     std::string reason;
     file_ = open(target, reason);
     if (!file_) {
-      const std::string line = std::string("solva: debug output ") + target + ": " + reason +
+      const std::string line = "solva: debug output " + escaped_text(target) + ": " + reason +
                                "; its lines are discarded\n";
       static_cast<void>(::write(STDERR_FILENO, line.data(), line.size()));
       return;
@@ -45,14 +46,9 @@ class EnvironmentSink {
 
   void write(const std::string& line) const {
     if (fd_ < 0) return;
-    const char* data = line.data();
-    std::size_t left = line.size();
-    while (left > 0) {
-      const ssize_t n = files::writeWithoutBrokenPipeSignal(fd_, data, left);
-      if (n <= 0) return;
-      data += n;
-      left -= static_cast<std::size_t>(n);
-    }
+    // A line that does not fit (a FIFO whose reader stopped reading) is
+    // dropped, not waited for.
+    static_cast<void>(files::writeAllWithoutBrokenPipeSignal(fd_, line.data(), line.size()));
   }
 
  private:

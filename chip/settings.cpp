@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "chip/escaped_text.h"
 #include "chip/hex_digits.h"
 #include "platform/file/bounded_read.h"
 
@@ -56,7 +57,8 @@ Settings load() {
   const std::string path = settings_path();
   std::vector<std::string> errors;
   Settings loaded = read_settings_file(path, errors);
-  for (const auto& error : errors) std::cerr << path << ": " << error << '\n';
+  // The path as a name the user gave: one line whatever it holds.
+  for (const auto& error : errors) std::cerr << escaped_text(path) << ": " << error << '\n';
   return loaded;
 }
 

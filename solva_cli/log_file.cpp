@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/file/unsignalled_write.h"
+#include "chip/escaped_text.h"
+#include "platform/file/whole_append.h"
 #include "solva_cli/console_lines.h"
 
 namespace solva_cli {
@@ -34,9 +35,9 @@ bool CLogFile::LogfileOpen(const std::string& name) {
 
 bool CLogFile::Append(const std::string& line) {
   if (!m_file || m_failed) return false;
-  const ssize_t written = files::writeWithoutBrokenPipeSignal(m_file.get(), line.data(), line.size());
-  if (written == static_cast<ssize_t>(line.size())) return true;
-  m_writeError = written < 0 ? errno : ENOSPC;
+  const int error = files::appendWhole(m_file.get(), line.data(), line.size());
+  if (error == 0) return true;
+  m_writeError = error;
   m_failed = true;
   return false;
 }
@@ -47,8 +48,8 @@ void CLogFile::Close() {
 
 void ReportUnusableLog(const CLogFile& log) {
   if (!log.IsOpen() || log.OpenError() == 0) return;
-  PrintStandardError("solva_cli: cannot open the log file " + log.FilePath() + ": " + std::strerror(log.OpenError()) +
-                     "; no record will be written");
+  PrintStandardError("solva_cli: cannot open the log file " + chip::escaped_text(log.FilePath()) + ": " +
+                     std::strerror(log.OpenError()) + "; no record will be written");
 }
 
 }  // namespace solva_cli

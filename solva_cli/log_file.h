@@ -27,9 +27,12 @@ class CLogFile {
   bool LogfileOpen(const std::string& name);
 
   // Appends line with one write, so that lines of processes logging to the
-  // same file at once never interleave. True when the whole line reached
-  // the file; false on a failed or closed stream and when the write fails
-  // (WriteError then tells why).
+  // same file at once never interleave, and whole or not at all: a write
+  // that fails part way (a full disk, the file-size limit) is cut back off a
+  // regular file (files::appendWhole). True when the whole line reached the
+  // file; false on a failed or closed stream and when the write fails
+  // (WriteError then tells why). A FIFO cannot be cut: a line of at most
+  // PIPE_BUF bytes reaches its reader whole or not at all.
   bool Append(const std::string& line);
 
   // Closes the stream when it is open; a close that fails marks it failed.
@@ -41,8 +44,7 @@ class CLogFile {
   const std::string& FilePath() const { return m_filePath; }
   // The errno of the last open that failed, 0 after a successful one.
   int OpenError() const { return m_openError; }
-  // The errno of the last write that failed (ENOSPC for a short one), 0
-  // while none did.
+  // The errno of the last write that failed, 0 while none did.
   int WriteError() const { return m_writeError; }
 
  private:

@@ -11,16 +11,16 @@ namespace solva_cli {
 // The local time as "%d.%m.%Y %H:%M:%S".
 std::string LogTimestamp(std::time_t when);
 
-// The record as it goes into a log line: every control character (below
-// 0x20, and 0x7F) as "\x" and two upper-case hex digits, and the backslash
-// as "\\", so a record is always one line and its text can be read back.
-// Other bytes stay as they are.
-std::string LogRecordText(const std::string& record);
+// A value as a record carries it: every control character (below 0x20, and
+// 0x7F), the backslash and ";" as "\x" and two upper-case hex digits, so a
+// record is always one line, no value can end its field early and add one,
+// and the value can be read back. Other bytes stay as they are.
+std::string RecordValue(const std::string& value);
 
-// Appends the time stamp, ": ", the record (as LogRecordText writes it) and
-// a line feed to theLogFile,
-// when "-l" was given, the record is not empty and the log was opened. A
-// write that fails is told in one line on standard error.
+// Appends the time stamp, ": ", the record and a line feed to theLogFile as
+// one whole line or not at all (CLogFile::Append), when "-l" was given, the
+// record is not empty and the log was opened. A write that fails is told in
+// one line on standard error.
 void WriteLogLine(const std::string& record);
 
 // "SN=" and the serial number as 8 upper-case hex digits, ";REV=" and the
@@ -30,7 +30,8 @@ std::string GetDeviceTag(chip::HidInterfaceList devices);
 
 // "CMD=erase;STATE=success;" tag ";"
 std::string EraseRecord(const std::string& tag);
-// "CMD=write;STATE=success;" tag ";FILE=" fileName ";"
+// "CMD=write;STATE=success;" tag ";FILE=" fileName (as RecordValue writes
+// it) ";"
 std::string WriteRecord(const std::string& tag, const std::string& fileName);
 
 }  // namespace solva_cli

@@ -26,4 +26,21 @@ ssize_t writeWithoutBrokenPipeSignal(int fd, const void* data, std::size_t size)
   return written;
 }
 
+WriteOutcome writeAllWithoutBrokenPipeSignal(int fd, const void* data, std::size_t size) {
+  WriteOutcome outcome;
+  const auto* bytes = static_cast<const char*>(data);
+  while (outcome.written < size) {
+    const ssize_t n = writeWithoutBrokenPipeSignal(fd, bytes + outcome.written, size - outcome.written);
+    if (n > 0) {
+      outcome.written += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      outcome.error = n < 0 ? errno : EIO;
+      break;
+    }
+  }
+  return outcome;
+}
+
 }  // namespace files

@@ -13,4 +13,17 @@ namespace files {
 // errno is the write's own.
 ssize_t writeWithoutBrokenPipeSignal(int fd, const void* data, std::size_t size);
 
+// How far writeAllWithoutBrokenPipeSignal came.
+struct WriteOutcome {
+  std::size_t written = 0;  // bytes that reached the file
+  int error = 0;            // 0 when all did, else the errno of the write that failed
+};
+
+// Writes all size bytes, each short write followed by a write of the rest,
+// until all are written or a write fails. After a short write it is that
+// next write whose failure tells the reason (EFBIG past the file-size limit,
+// ENOSPC on a full file system, EAGAIN on a full non-blocking pipe). A write
+// that takes no byte and gives no reason counts as EIO.
+WriteOutcome writeAllWithoutBrokenPipeSignal(int fd, const void* data, std::size_t size);
+
 }  // namespace files

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "cli_run_fixture.h"
 
@@ -55,6 +58,36 @@ TEST_F(FileSizeLimit, ALogAtTheLimitLosesTheRecordAndTheRunEndsAsItWould) {
                        "; the record of this run is lost\n");
   EXPECT_EQ(cli_test::readFile(log), full);
   EXPECT_EQ(cli_test::readState(state_).chips[0].eraseCounter, 1);
+}
+
+// The limit falls in the middle of the record: the part written before it
+// is cut back off, so the file keeps exactly its old bytes, the line gives
+// the write's own reason, and the next run's record starts on a line of its
+// own.
+TEST_F(FileSizeLimit, ARecordCutShortByTheLimitIsCutBackOff) {
+  chipState("chips = 1\n[chip 0]\nserial = 0A1B2C3D\n");
+  constexpr rlim_t kLimit = 1 << 20;
+  const std::string log = dir_.file("solva.log");
+  // Room for 10 bytes of the record.
+  const std::string old = std::string(kLimit - 11, 'r') + "\n";
+  cli_test::writeFile(log, old);
+  const std::vector<std::string> erase{"-c", "-p", kPinText, "-l", log};
+  const cli_test::CliRun limited = runLimited(erase, kLimit);
+  EXPECT_TRUE(limited.ended);
+  EXPECT_EQ(limited.status, 0);
+  EXPECT_EQ(limited.err, "solva_cli: cannot write to the log file " + log + ": " + std::strerror(EFBIG) +
+                             "; the record of this run is lost\n");
+  EXPECT_EQ(cli_test::readFile(log), old);
+
+  const cli_test::CliRun next = run(erase);
+  EXPECT_EQ(next.status, 0);
+  EXPECT_EQ(next.err, "");
+  const std::string after = cli_test::readFile(log);
+  ASSERT_EQ(after.substr(0, old.size()), old);
+  const std::string stamp = R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d: )";
+  EXPECT_TRUE(
+      std::regex_match(after.substr(old.size()), std::regex(stamp + "CMD=erase;STATE=success;SN=0A1B2C3D;REV=1026;\n")))
+      << after.substr(old.size());
 }
 
 TEST_F(FileSizeLimit, AStateFilePastTheLimitIsLeftAsItWas) {

@@ -11,11 +11,14 @@
 #include <ctime>
 #include <filesystem>
 #include <regex>
+#include <utility>
+#include <vector>
 
 #include "cli_test_support.h"
 #include "solva_cli/cli_options.h"
 #include "solva_cli/log_file.h"
 #include "solva_cli/log_records.h"
+#include "support/forked_child.h"
 
 namespace {
 
@@ -127,14 +130,22 @@ TEST_F(FifoLog, AFullPipeFailsTheWriteAtOnce) {
   EXPECT_FALSE(log_.Append("next\n"));  // the stream stays failed
 }
 
+// The write runs in a child of its own: a SIGPIPE that ends the process
+// fails this test alone.
 TEST_F(FifoLog, AReaderThatWentAwayFailsTheWriteWithoutEndingTheProcess) {
   ::close(reader_);
   reader_ = -1;
-  EXPECT_FALSE(log_.Append("line\n"));
-  EXPECT_EQ(log_.WriteError(), EPIPE);
-  sigset_t pending;
-  sigpending(&pending);
-  EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+  const auto status = testsupport::RunForked(
+      [this] {
+        if (log_.Append("line\n")) return 1;
+        if (log_.WriteError() != EPIPE) return 2;
+        sigset_t pending;
+        sigpending(&pending);
+        return sigismember(&pending, SIGPIPE) ? 3 : 0;
+      },
+      std::chrono::seconds(20));
+  EXPECT_TRUE(testsupport::ExitedWith(status, 0))
+      << testsupport::ChildEnd(status) << " (1: the write succeeded, 2: not EPIPE, 3: a SIGPIPE is pending)";
 }
 
 TEST(LogRecords, TimestampIsDayMonthYearAndTime) {
@@ -179,19 +190,40 @@ TEST(LogRecords, WriteLogLineNeedsTheOptionARecordAndAnOpenLog) {
   EXPECT_TRUE(std::regex_match(readFile(path), line)) << readFile(path);
 }
 
-// A name's control characters would end the record early or hide in it:
-// each is written as a backslash, 'x' and its two hex digits, the backslash
-// itself doubled, so the record stays one line whatever the name holds.
-TEST(LogRecords, ARecordIsOneLineWhateverTheNameHolds) {
+// The fields of a record as a reader splits them: at each ";", each into
+// its key and value at the first "=".
+std::vector<std::pair<std::string, std::string>> recordFields(const std::string& record) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::size_t start = 0;
+  for (std::size_t end; (end = record.find(';', start)) != std::string::npos; start = end + 1) {
+    const std::string field = record.substr(start, end - start);
+    const std::size_t equals = field.find('=');
+    fields.emplace_back(field.substr(0, equals), equals == std::string::npos ? "" : field.substr(equals + 1));
+  }
+  EXPECT_EQ(start, record.size()) << "the record does not end with its field's \";\"";
+  return fields;
+}
+
+// A name's control characters would end the record early, a ";" would end
+// its field and add one, and a backslash of its own would pass for an
+// escape: each of them is written as a backslash, 'x' and its two
+// upper-case hex digits, so the record stays one line with its five fields
+// whatever the name holds. Other bytes, UTF-8 text too, stay as they are.
+TEST(LogRecords, ARecordIsOneLineWithItsOwnFieldsWhateverTheNameHolds) {
+  const std::string escape = "\\x";
   const struct {
     std::string name;
     std::string logged;
   } cases[] = {
-      {"a\nSN=FORGED;STATE=success;.solva", std::string("a") + '\\' + "x0ASN=FORGED;STATE=success;.solva"},
-      {"a\rb.solva", std::string("a") + '\\' + "x0Db.solva"},
-      {"a\tb.solva", std::string("a") + '\\' + "x09b.solva"},
-      {"a\x7f\x01.solva", std::string("a") + '\\' + "x7F" + '\\' + "x01.solva"},
-      {"back\\x0A.solva", std::string("back") + '\\' + '\\' + "x0A.solva"},
+      {"/home/user/table.solva", "/home/user/table.solva"},
+      {"a;SN=FFFFFFFF;.solva", "a" + escape + "3BSN=FFFFFFFF" + escape + "3B.solva"},
+      {"back\\slash.solva", "back" + escape + "5Cslash.solva"},
+      {"a\nSN=FORGED;STATE=success;.solva",
+       "a" + escape + "0ASN=FORGED" + escape + "3BSTATE=success" + escape + "3B.solva"},
+      {"a\rb.solva", "a" + escape + "0Db.solva"},
+      {"a\tb.solva", "a" + escape + "09b.solva"},
+      {"a\x7f\x01.solva", "a" + escape + "7F" + escape + "01.solva"},
+      {"back\\x0A.solva", "back" + escape + "5Cx0A.solva"},
       {"/home/user/My project (2) \xc3\xa4.solva", "/home/user/My project (2) \xc3\xa4.solva"},
   };
   for (const auto& c : cases) {
@@ -209,6 +241,9 @@ TEST(LogRecords, ARecordIsOneLineWhateverTheNameHolds) {
     EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     EXPECT_EQ(log.find('\r'), std::string::npos);
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {"CMD", "write"}, {"STATE", "success"}, {"SN", "0A1B2C3D"}, {"REV", "1026"}, {"FILE", c.logged}};
+    EXPECT_EQ(recordFields(log.substr(log.size() - tail.size() + 2, tail.size() - 3)), fields);
   }
 }
 

@@ -1,6 +1,7 @@
 // SOLVA_HID_SIM and SOLVA_SETTINGS naming what is not a regular file, or
 // one too large: refused at once with a line on standard error, and left as
-// they were. A state file that is saved keeps its permission bits.
+// they were. A state file that is saved keeps its permission bits. The line
+// about the settings shows a name's control characters escaped.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -109,6 +110,17 @@ TEST_F(StatePath, SettingsTooLargeLeaveTheDefaults) {
   const cli_test::CliRun r = run({"-i"}, {{"SOLVA_SETTINGS", settings}});
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.err, settings + ": is larger than 65536 bytes; the built-in settings are used\n");
+}
+
+// A line feed in the name would split the line in two: it is shown as a
+// backslash, 'x' and its two hex digits.
+TEST_F(StatePath, TheLineOfASettingsNameWithALineFeedStaysOneLine) {
+  chipState("chips = 1\n");
+  const std::string settings = dir_.file("solva\nsettings.conf");
+  cli_test::writeFile(settings, "no value here\n");
+  const cli_test::CliRun r = run({"-i"}, {{"SOLVA_SETTINGS", settings}});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.err, dir_.file("solva") + "\\x0A" + "settings.conf: line 1: expected key = value\n");
 }
 
 }  // namespace
