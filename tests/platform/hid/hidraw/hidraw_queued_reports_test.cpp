@@ -109,7 +109,7 @@ TEST(HidrawQueuedReportsTest, AProgramThatWaitedForTheNodeReadsOnlyItsOwnAnswers
   EXPECT_EQ(secondsFirst.from, 2u);
   EXPECT_TRUE(std::none_of(secondsFirst.holding.begin(), secondsFirst.holding.end(),
                            [](std::size_t open) { return open == 2 || open == 3; }))
-      << "opens of the second program that still held reports: " << testing::PrintToString(secondsFirst.holding);
+      << "opens that held unread reports: " << testing::PrintToString(secondsFirst.holding);
 }
 
 }  // namespace
