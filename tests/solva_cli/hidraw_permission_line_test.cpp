@@ -2,7 +2,10 @@
 // through the hidraw backend itself: the search opens the configuration
 // interface query-only and keeps the system's reason, and solva_cli says
 // once on stderr which node it is, why, and where the rule is, while its
-// console lines and exit code stay those of a failed transfer.
+// console lines and exit code stay those of a failed transfer. A lack of
+// permission is told whichever form it takes: the node's mode (EACCES) or a
+// refusal of the open itself, as a device cgroup refuses it (EPERM); a
+// node that fails for another reason adds no line.
 //
 // Each run is a child of its own that drops to an unprivileged user when the
 // test runs as root, for whom a mode-0444 node still opens for writing.
@@ -22,6 +25,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,13 +61,45 @@ std::string udevRuleSection() {
   return "";
 }
 
-// What a user without write access is told about the chip's node `node`:
-// the node, the system's reason and the README section with the rule.
-std::string accessProblem(const std::string& node) {
+// What a user without write access is told about the chip's node `node`
+// refused with `error`: the node, the system's reason and the README
+// section with the rule.
+std::string accessProblem(const std::string& node, int error) {
   return "the chip's configuration interface " + node +
-         " cannot be opened for reading and writing: " + std::strerror(EACCES) + "; the udev rule in the README (\"" +
+         " cannot be opened for reading and writing: " + std::strerror(error) + "; the udev rule in the README (\"" +
          udevRuleSection() + "\") gives access";
 }
+
+// Why the chip's nodes do not open for reading and writing.
+struct Refusal {
+  const char* name;
+  int error;          // the errno of the refused open
+  bool fromFileMode;  // the node's mode refuses (EACCES); else the open is refused with `error`
+  bool named;         // a lack of permission, which the user is told of
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* os) {
+  *os << refusal.name << ": " << std::strerror(refusal.error)
+      << (refusal.fromFileMode ? " from the node's mode" : " from the open")
+      << (refusal.named ? ", named on stderr" : ", no line");
+}
+
+// The chip's nodes as the system lists them; a read-write open fails with
+// `refusal`, or, when it is 0, as the node file's mode says.
+class RefusingDirectory : public hidraw_test::TestDirectory {
+ public:
+  explicit RefusingDirectory(int refusal) : refusal_(refusal) {}
+  files::Descriptor openNode(const std::string& path, int flags) override {
+    if (refusal_ != 0 && (flags & O_ACCMODE) == O_RDWR) {
+      errno = refusal_;
+      return files::Descriptor();
+    }
+    return TestDirectory::openNode(path, flags);
+  }
+
+ private:
+  int refusal_;
+};
 
 std::size_t openDescriptors() {
   std::size_t count = 0;
@@ -73,11 +109,12 @@ std::size_t openDescriptors() {
 
 // Makes the chip's nodes in dir as plain files of mode 0444 (as the
 // running user, so that the owner's bits decide), installs a hidraw
-// backend whose directory lists them with pair A's facts, and returns what
-// is wrong with them as the user meets them: empty when each opens for
-// reading and refuses writing with EACCES.
-std::string makeUnwritableChip(const std::string& dir) {
-  auto directory = std::make_unique<hidraw_test::TestDirectory>();
+// backend whose directory lists them with pair A's facts and refuses their
+// read-write opens as `refusal` says, and returns what is wrong with them
+// as the user meets them: empty when each opens for reading and refuses
+// writing with EACCES.
+std::string makeUnwritableChip(const std::string& dir, const Refusal& refusal) {
+  auto directory = std::make_unique<RefusingDirectory>(refusal.fromFileMode ? 0 : refusal.error);
   std::string wrong;
   for (std::size_t i = 0; i < kProducts.size(); ++i) {
     const std::string path = nodePath(dir, i);
@@ -90,12 +127,8 @@ std::string makeUnwritableChip(const std::string& dir) {
     if (writable >= 0) ::close(writable);
     if (writable >= 0 || errno != EACCES) wrong += path + " is not refused with EACCES\n";
 
-    hid::NodeFacts facts;
-    facts.attributes = hid::Attributes{0x1209, 0x0001, 0x1026};
+    hid::NodeFacts facts = hidraw_test::chipFacts();
     facts.productString = kProducts[i];
-    hid::DescriptorSummary summary;
-    summary.caps = hid::Caps{0xFF00, 0x01, 65, 65, 0};
-    facts.descriptor = summary;
     directory->paths.push_back(path);
     directory->facts[path] = facts;
   }
@@ -107,14 +140,15 @@ std::string makeUnwritableChip(const std::string& dir) {
 // root) over the chip of makeUnwritableChip, with its stdout and stderr in
 // dir's "out" and "err". Returns what the body gave; empty when the child
 // cannot drop to that user.
-std::string runWithoutWriteAccess(const std::string& dir, const std::function<std::string()>& body) {
+std::string runWithoutWriteAccess(const std::string& dir, const Refusal& refusal,
+                                  const std::function<std::string()>& body) {
   const std::string resultPath = dir + "/result";
   const pid_t child = ::fork();
   if (child == 0) {
     solva_test::enterRow(dir.c_str(), false, true);
     // No developer's settings (nor a refusal to read them) come in.
     ::setenv("SOLVA_SETTINGS", (dir + "/no-such-settings.conf").c_str(), 1);
-    std::string result = makeUnwritableChip(dir);
+    std::string result = makeUnwritableChip(dir, refusal);
     std::fflush(nullptr);
     std::cout.flush();
     const int out = ::open((dir + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -132,7 +166,7 @@ std::string runWithoutWriteAccess(const std::string& dir, const std::function<st
   return solva_test::rowResult(child, resultPath);
 }
 
-class HidrawPermissionLine : public testing::Test {
+class HidrawPermissionLine : public testing::TestWithParam<Refusal> {
  protected:
   void SetUp() override {
     // The unprivileged user walks into the folder and writes there.
@@ -141,7 +175,7 @@ class HidrawPermissionLine : public testing::Test {
   }
   // What the child gave; a failure when it could not drop to the user.
   std::string run(const std::function<std::string()>& body) {
-    const std::string result = runWithoutWriteAccess(dir_, body);
+    const std::string result = runWithoutWriteAccess(dir_, GetParam(), body);
     if (result.empty()) ADD_FAILURE() << "the child could not drop to an unprivileged user";
     return result;
   }
@@ -153,7 +187,7 @@ class HidrawPermissionLine : public testing::Test {
 // The search keeps every interface, the configuration interface on a
 // query-only handle that remembers the refusal, and the problem sentence
 // names that node; closing the records leaves no descriptor open.
-TEST_F(HidrawPermissionLine, TheSearchOpensTheNodeQueryOnlyAndKeepsTheReason) {
+TEST_P(HidrawPermissionLine, TheSearchOpensTheNodeQueryOnlyAndKeepsTheReason) {
   const std::string found = run([] {
     std::ostringstream seen;
     const std::size_t before = openDescriptors();
@@ -176,14 +210,15 @@ TEST_F(HidrawPermissionLine, TheSearchOpensTheNodeQueryOnlyAndKeepsTheReason) {
   });
   ASSERT_FALSE(udevRuleSection().empty());
   const std::string node = nodePath(dir_, kConfigIndex);
-  EXPECT_EQ(found, "chips 1\nproduct ConfigInterface\npath " + node + "\nrefusal " + std::to_string(EACCES) +
-                       "\nhandles 11\nwrite 0 " + std::to_string(EBADF) + "\nproblem " + accessProblem(node) +
-                       "\ndescriptors left 0\n");
+  const Refusal& refusal = GetParam();
+  EXPECT_EQ(found, "chips 1\nproduct ConfigInterface\npath " + node + "\nrefusal " + std::to_string(refusal.error) +
+                       "\nhandles 11\nwrite 0 " + std::to_string(EBADF) + "\nproblem " +
+                       (refusal.named ? accessProblem(node, refusal.error) : "") + "\ndescriptors left 0\n");
 }
 
 // solva_cli -i: the failed read's line and code as always, one line on
 // stderr with the node, the reason and the rule, no descriptor left open.
-TEST_F(HidrawPermissionLine, SolvaCliNamesTheNodeOnStderrAndKeepsItsLinesAndCode) {
+TEST_P(HidrawPermissionLine, SolvaCliNamesTheNodeOnStderrAndKeepsItsLinesAndCode) {
   const std::string found = run([] {
     const std::size_t before = openDescriptors();
     const char* const argv[] = {"solva_cli", "-i", nullptr};
@@ -195,7 +230,15 @@ TEST_F(HidrawPermissionLine, SolvaCliNamesTheNodeOnStderrAndKeepsItsLinesAndCode
   EXPECT_EQ(cli_test::readFile(dir_ + "/out"),
             "\x1b[31mError: Can not get device information of SOLVA. Code=0x0004\x1b[0m\n");
   ASSERT_FALSE(udevRuleSection().empty());
-  EXPECT_EQ(cli_test::readFile(dir_ + "/err"), "solva_cli: " + accessProblem(nodePath(dir_, kConfigIndex)) + "\n");
+  const Refusal& refusal = GetParam();
+  EXPECT_EQ(cli_test::readFile(dir_ + "/err"),
+            refusal.named ? "solva_cli: " + accessProblem(nodePath(dir_, kConfigIndex), refusal.error) + "\n" : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, HidrawPermissionLine,
+                         testing::Values(Refusal{"NodeMode", EACCES, true, true},
+                                         Refusal{"OpenNotPermitted", EPERM, false, true},
+                                         Refusal{"InputOutputError", EIO, false, false}),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Where the hidraw backend learns which nodes exist and what they are.
+// Where the hidraw backend learns which nodes exist and what they are, and
+// how it opens them.
 //
-// The real directory asks udev and sysfs; tests put a directory of their
-// own in its place to run the backend over nodes of their making.
+// The real directory asks udev and sysfs and opens the nodes as files; tests
+// put a directory of their own in its place to run the backend over nodes of
+// their making.
 #pragma once
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file/descriptor.h"
 #include "platform/hid/hidraw/sysfs_facts.h"
 
 namespace hid {
@@ -21,6 +24,14 @@ class NodeDirectory {
   // The facts of the node at `path`; nullopt, with an errno value in
   // `error`, when the path is no present hidraw node.
   virtual std::optional<NodeFacts> lookUp(const std::string& path, int& error) = 0;
+  // Opens the node at `path` with open(2)'s `flags`, for reports; none, with
+  // errno set, when it does not open. By default open(2) itself.
+  virtual files::Descriptor openNode(const std::string& path, int flags);
+  // A descriptor of the open file that carries this program's lock of the
+  // node that `nodeFd` (opened from `path`) is open on; its device and inode
+  // name the node. None, with errno set, on failure. By default a duplicate
+  // of `nodeFd`: the node's own open file.
+  virtual files::Descriptor lockFileOf(const std::string& path, int nodeFd);
 };
 
 // The directory of the running system: udev's hidraw devices and their sysfs parents.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "platform/file/descriptor.h"
 #include "platform/file/exclusive_lock.h"
@@ -54,8 +55,10 @@ const NodeFacts* HidrawPlatform::facts(Handle handle) {
 }
 
 int HidrawPlatform::joinNode(const std::string& path, int fd, NodeId& node) {
+  files::Descriptor lockFile = directory_->lockFileOf(path, fd);
+  if (!lockFile) return errno;
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return errno;
+  if (::fstat(lockFile.get(), &info) != 0) return errno;
   node = {info.st_dev, info.st_ino};
   auto held = locks_.find(node);
   if (held != locks_.end()) {
@@ -63,8 +66,7 @@ int HidrawPlatform::joinNode(const std::string& path, int fd, NodeId& node) {
     return 0;
   }
   NodeLock lock;
-  lock.fd = files::Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-  if (!lock.fd) return errno;
+  lock.fd = std::move(lockFile);
   lock.path = path;
   lock.users = 1;
   locks_.emplace(node, std::move(lock));
@@ -81,7 +83,14 @@ bool HidrawPlatform::takeTurn(const Record& record) {
   };
   if (const int failure = files::lockExclusively(held->second.fd.get(), waiting); failure != 0) return fail(failure);
   held->second.locked = true;
+  discardQueuedReports(*record.node);
   return true;
+}
+
+void HidrawPlatform::discardQueuedReports(const NodeId& node) {
+  for (auto& [handle, record] : records_) {
+    if (record.node == node && record.channel) record.channel->discardQueued();
+  }
 }
 
 void HidrawPlatform::releaseNode(const NodeId& node) {
@@ -97,7 +106,8 @@ Handle HidrawPlatform::open(const std::string& path, Access access, OpenFlags fl
   record.overlapped = flags == OpenFlags::Overlapped;
   int error = 0;
   if (access == Access::ReadWrite) {
-    files::Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | (record.overlapped ? O_NONBLOCK : 0)));
+    files::Descriptor fd =
+        directory_->openNode(path, O_RDWR | O_CLOEXEC | O_NOCTTY | (record.overlapped ? O_NONBLOCK : 0));
     if (!fd) {
       fail(errno);
       return kInvalidHandle;

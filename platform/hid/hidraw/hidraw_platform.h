@@ -15,6 +15,12 @@
 // second of it one line on stderr says so. Opening a node and asking its
 // identity takes no lock, so a search that opens every node it may (other
 // devices' among them, which their own programs may hold) never waits.
+//
+// The driver gives each open file of a node its own copy of every input
+// report, so handles opened before the lock was taken hold the answers that
+// the node gave the program that held it meanwhile: once the lock is taken,
+// before the first report goes out, every handle of this program to the
+// node is emptied of what it holds.
 #pragma once
 
 #include <map>
@@ -63,9 +69,10 @@ class HidrawPlatform : public Platform {
     std::optional<NodeId> node;  // a read-write handle's node, whose lock it shares
   };
 
-  // This program's lock of one node: a descriptor of its own (a duplicate
-  // of the first handle's, so it shares that open file's lock), whether the
-  // lock is taken yet, and the read-write handles open on the node.
+  // This program's lock of one node: a descriptor of its own (for a node of
+  // the system a duplicate of the first handle's, so it shares that open
+  // file's lock), whether the lock is taken yet, and the read-write handles
+  // open on the node.
   struct NodeLock {
     files::Descriptor fd;
     std::string path;  // as the first handle named it, for the waiting line
@@ -86,6 +93,8 @@ class HidrawPlatform : public Platform {
   // program holds it already, waiting for another program's turn to end.
   // false (with the reason as last error) when the lock cannot be had.
   bool takeTurn(const Record& record);
+  // Drops the reports queued so far on every read-write handle of `node`.
+  void discardQueuedReports(const NodeId& node);
   // One handle fewer uses the node's lock; the last one gives it up.
   void releaseNode(const NodeId& node);
 

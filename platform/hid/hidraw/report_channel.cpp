@@ -8,6 +8,16 @@
 #include <utility>
 
 namespace hid {
+namespace {
+
+// The hidraw driver queues at most 64 reports for each open file; a discard
+// reads no more, so a device that reports without a pause cannot hold it.
+constexpr std::size_t kQueuedReportLimit = 64;
+// hidraw hands out one report per read and drops what does not fit the
+// buffer, so a discard needs no room for a whole report.
+constexpr std::size_t kDiscardBufferSize = 256;
+
+}  // namespace
 
 ReportChannel::ReportChannel(int fd, bool numberedReports) : fd_(fd), numbered_(numberedReports) {}
 
@@ -123,6 +133,24 @@ WaitResult ReportChannel::waitRead(int timeoutMs) {
     // Another reader took the report: wait on for the rest of the time.
     if (timeoutMs >= 0 && Clock::now() >= deadline) return WaitResult::TimedOut;
   }
+}
+
+std::size_t ReportChannel::discardQueued() {
+  std::size_t dropped = 0;
+  std::uint8_t scratch[kDiscardBufferSize];
+  while (fd_ && dropped < kQueuedReportLimit) {
+    // A read only when poll says a report is there: a blocking descriptor
+    // never waits here.
+    pollfd entry{fd_.get(), POLLIN, 0};
+    const int ready = ::poll(&entry, 1, 0);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready != 1 || (entry.revents & POLLIN) == 0) break;
+    const ssize_t n = ::read(fd_.get(), scratch, sizeof scratch);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    ++dropped;
+  }
+  return dropped;
 }
 
 void ReportChannel::cancelRead() {

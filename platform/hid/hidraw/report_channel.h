@@ -43,6 +43,10 @@ class ReportChannel {
   WaitResult waitRead(int timeoutMs);
   // Forgets the outstanding read, if any.
   void cancelRead();
+  // Reads and drops the reports queued on the descriptor, without waiting
+  // for one, also when the descriptor blocks; the number dropped. A failure
+  // ends it quietly: the next read or write meets it again.
+  std::size_t discardQueued();
   // Bytes stored by the read that completed last.
   std::size_t readByteCount() const { return byteCount_; }
 

@@ -1,6 +1,9 @@
 // Report lengths and usage worked out from report descriptors.
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
+
 #include "hidraw_fixture_files.h"
 #include "platform/hid/hidraw/report_descriptor.h"
 
@@ -15,6 +18,12 @@ struct DescriptorCase {
   std::uint16_t feature;
   bool numbered;
 };
+
+void PrintTo(const DescriptorCase& c, std::ostream* os) {
+  *os << c.fixture << ": usage page 0x" << std::hex << std::uppercase << std::setfill('0') << std::setw(4)
+      << c.usagePage << ", usage 0x" << std::setw(4) << c.usage << std::dec << ", input " << c.input << ", output "
+      << c.output << ", feature " << c.feature << (c.numbered ? ", numbered" : ", unnumbered");
+}
 
 class DescriptorFixtureTest : public testing::TestWithParam<DescriptorCase> {};
 
@@ -80,6 +89,12 @@ struct MalformedCase {
   const char* what;
   std::vector<std::uint8_t> bytes;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+  *os << c.what << ":" << std::hex << std::uppercase << std::setfill('0');
+  for (std::uint8_t byte : c.bytes) *os << ' ' << std::setw(2) << +byte;
+  *os << std::dec;
+}
 
 class MalformedDescriptorTest : public testing::TestWithParam<MalformedCase> {};
 

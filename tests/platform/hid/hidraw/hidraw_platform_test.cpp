@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "hidraw_test_directory.h"
+#include "hidraw_two_programs.h"
 #include "platform/file/descriptor.h"
 #include "platform/hid/hidraw/hidraw_platform.h"
 
@@ -29,16 +30,10 @@ namespace {
 
 constexpr int kShortWaitMs = 10;
 
-hid::NodeFacts chipFacts() {
-  hid::NodeFacts facts;
-  facts.attributes = hid::Attributes{0x1209, 0x0001, 0x1026};
-  facts.productString = "ConfigInterface";
-  hid::DescriptorSummary summary;
-  summary.caps = hid::Caps{0xFF00, 0x01, 65, 65, 0};
-  facts.descriptor = summary;
-  return facts;
-}
-
+using hidraw_test::chipFacts;
+using hidraw_test::directoryOf;
+using hidraw_test::ProgramHandles;
+using hidraw_test::StderrPipe;
 using hidraw_test::TestDirectory;
 
 class HidrawPlatformTest : public testing::Test {
@@ -210,39 +205,6 @@ TEST_F(HidrawPlatformTest, ClosedAndUnknownHandlesFail) {
   platform_->close(next);
 }
 
-// Standard error as a pipe for as long as the object lives, so a test can
-// see when a line comes.
-class StderrPipe {
- public:
-  StderrPipe() {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    saved_ = ::dup(STDERR_FILENO);
-    ::dup2(fds[1], STDERR_FILENO);
-    ::close(fds[1]);
-    read_ = fds[0];
-  }
-  ~StderrPipe() {
-    if (saved_ >= 0) {
-      ::dup2(saved_, STDERR_FILENO);
-      ::close(saved_);
-    }
-    if (read_ >= 0) ::close(read_);
-  }
-  // Everything written so far.
-  const std::string& text() {
-    char chunk[256];
-    ssize_t n;
-    while (read_ >= 0 && (n = ::read(read_, chunk, sizeof chunk)) > 0) text_.append(chunk, static_cast<std::size_t>(n));
-    return text_;
-  }
-
- private:
-  int saved_ = -1;
-  int read_ = -1;
-  std::string text_;
-};
-
 // A chip's node played by a pseudo-terminal in raw mode: the programs open
 // its slave by path, the test answers on the master.
 class PtyNode {
@@ -290,48 +252,6 @@ class PtyNode {
   bool ready_ = false;
 };
 
-// One program's handles on the node, as the search opens them.
-struct ProgramHandles {
-  hid::HidrawPlatform& platform;
-  hid::Handle write = hid::kInvalidHandle;
-  hid::Handle read = hid::kInvalidHandle;
-
-  void open(const std::string& path) {
-    write = platform.open(path, hid::Access::ReadWrite, hid::OpenFlags::None);
-    read = platform.open(path, hid::Access::ReadWrite, hid::OpenFlags::Overlapped);
-  }
-  bool send(std::uint8_t command) {
-    std::array<std::uint8_t, 65> report{};
-    report[1] = command;
-    std::size_t written = 0;
-    return platform.write(write, report.data(), report.size(), written) && written == report.size();
-  }
-  // The answer's fill byte, or -1 when none came within 5 s.
-  int answer() {
-    std::array<std::uint8_t, 65> buffer{};
-    if (!platform.startRead(read, buffer.data(), buffer.size())) return -1;
-    if (platform.waitRead(read, 5000) != hid::WaitResult::Completed) {
-      platform.cancelRead(read);
-      return -1;
-    }
-    if (platform.readByteCount(read) != 65u || buffer[0] != 0) return -1;
-    if (!std::all_of(buffer.begin() + 2, buffer.end(), [&](std::uint8_t b) { return b == buffer[1]; })) return -1;
-    return buffer[1];
-  }
-  void close() {
-    if (read != hid::kInvalidHandle) platform.close(read);
-    if (write != hid::kInvalidHandle) platform.close(write);
-    read = write = hid::kInvalidHandle;
-  }
-};
-
-std::unique_ptr<TestDirectory> directoryOf(const std::string& path) {
-  auto directory = std::make_unique<TestDirectory>();
-  directory->paths = {path};
-  directory->facts[path] = chipFacts();
-  return directory;
-}
-
 // Two programs on one node: the second, which opens the node while the first
 // is talking to it, waits at its first report for the first to close its
 // handles, says so once after a second, and each gets its own answer.
@@ -362,14 +282,7 @@ TEST(HidrawNodeLockTest, ASecondProgramWaitsItsTurnAndBothGetTheirOwnAnswers) {
     second.close();
   });
   // Whatever fails below, the first program lets go and the second ends.
-  struct Finish {
-    ProgramHandles& first;
-    std::thread& other;
-    ~Finish() {
-      first.close();
-      if (other.joinable()) other.join();
-    }
-  } finish{first, other};
+  const hidraw_test::BothProgramsEnd end{first, other};
 
   // The second program's line, waited for at most 5 s.
   while (err.text().find('\n') == std::string::npos &&

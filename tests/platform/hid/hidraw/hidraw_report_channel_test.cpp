@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/hid/hidraw/report_channel.h"
@@ -26,11 +30,15 @@ class ReportChannelTest : public testing::Test {
   void SetUp() override { open(false); }
   void TearDown() override { closeDevice(); }
 
-  void open(bool numbered) {
+  // The channel's descriptor is non-blocking, as an overlapped handle's is,
+  // unless `blocking`.
+  void open(bool numbered, bool blocking = false) {
     closeDevice();
     int fds[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds), 0);
-    ASSERT_EQ(::fcntl(fds[0], F_SETFL, O_NONBLOCK), 0);
+    if (!blocking) {
+      ASSERT_EQ(::fcntl(fds[0], F_SETFL, O_NONBLOCK), 0);
+    }
     channel_.emplace(fds[0], numbered);
     device_ = fds[1];
   }
@@ -147,6 +155,48 @@ TEST_F(ReportChannelTest, WriteSendsTheWholeReportWithItsId) {
   std::array<std::uint8_t, kReportSize + 8> received{};
   ASSERT_EQ(::read(device_, received.data(), received.size()), static_cast<ssize_t>(kReportSize));
   EXPECT_TRUE(std::equal(report.begin(), report.end(), received.begin()));
+}
+
+// The reports queued when a discard starts are dropped, without a wait also
+// on a descriptor that blocks (a handle opened without flags); a report that
+// comes after it is read as ever.
+TEST_F(ReportChannelTest, DiscardDropsWhatIsQueuedWithoutWaiting) {
+  for (const bool blocking : {false, true}) {
+    SCOPED_TRACE(blocking ? "blocking descriptor" : "non-blocking descriptor");
+    open(false, blocking);
+    for (std::uint8_t first : {0x10, 0x20, 0x30}) send(kDeviceReportSize, first);
+
+    // A discard that waits for a report would wait for ever: after 5 s the
+    // device hangs up, which ends the wait, and the test fails, not hangs.
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false;
+    bool hungUp = false;
+    std::thread watchdog([&] {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (!over.wait_for(lock, std::chrono::seconds(5), [&] { return done; })) {
+        hungUp = true;
+        ::shutdown(device_, SHUT_RDWR);
+      }
+    });
+    const std::size_t dropped = channel_->discardQueued();
+    const std::size_t droppedAgain = channel_->discardQueued();
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      done = true;
+    }
+    over.notify_all();
+    watchdog.join();
+    ASSERT_FALSE(hungUp);
+    EXPECT_EQ(dropped, 3u);
+    EXPECT_EQ(droppedAgain, 0u);
+
+    const auto later = send(kDeviceReportSize, 0x40);
+    std::array<std::uint8_t, kReportSize> buffer{};
+    ASSERT_TRUE(channel_->startRead(buffer.data(), buffer.size()));
+    EXPECT_EQ(channel_->waitRead(kShortWaitMs), hid::WaitResult::Completed);
+    EXPECT_TRUE(std::equal(later.begin(), later.end(), buffer.begin() + 1));
+  }
 }
 
 TEST(ReportChannelFailureTest, FailedWriteGivesErrnoAndNoBytes) {

@@ -1,6 +1,9 @@
 // The facts of a hidraw node taken from its sysfs devices.
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
+
 #include "hidraw_fixture_files.h"
 #include "platform/hid/hidraw/sysfs_facts.h"
 
@@ -13,6 +16,27 @@ struct FactsCase {
   std::uint16_t outputLength;  // 0: no descriptor expected
   std::uint16_t inputLength;
 };
+
+void PrintTo(const FactsCase& c, std::ostream* os) {
+  *os << c.fixture << ": ";
+  if (c.attributes) {
+    *os << "identity " << std::hex << std::uppercase << std::setfill('0') << std::setw(4) << c.attributes->vendorId
+        << ':' << std::setw(4) << c.attributes->productId << " version " << std::setw(4) << c.attributes->versionNumber
+        << std::dec;
+  } else {
+    *os << "no identity";
+  }
+  if (c.productString) {
+    *os << ", product \"" << *c.productString << '"';
+  } else {
+    *os << ", no product string";
+  }
+  if (c.inputLength != 0) {
+    *os << ", output " << c.outputLength << ", input " << c.inputLength;
+  } else {
+    *os << ", no descriptor";
+  }
+}
 
 class SysfsFixtureTest : public testing::TestWithParam<FactsCase> {};
 

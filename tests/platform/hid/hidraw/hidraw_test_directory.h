@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,5 +29,25 @@ class TestDirectory : public hid::NodeDirectory {
     return it->second;
   }
 };
+
+// The facts of the chip's configuration interface: pair A, 65-byte reports
+// without report IDs.
+inline hid::NodeFacts chipFacts() {
+  hid::NodeFacts facts;
+  facts.attributes = hid::Attributes{0x1209, 0x0001, 0x1026};
+  facts.productString = "ConfigInterface";
+  hid::DescriptorSummary summary;
+  summary.caps = hid::Caps{0xFF00, 0x01, 65, 65, 0};
+  facts.descriptor = summary;
+  return facts;
+}
+
+// A directory of the one node at `path`, the chip's configuration interface.
+inline std::unique_ptr<TestDirectory> directoryOf(const std::string& path) {
+  auto directory = std::make_unique<TestDirectory>();
+  directory->paths = {path};
+  directory->facts[path] = chipFacts();
+  return directory;
+}
 
 }  // namespace hidraw_test

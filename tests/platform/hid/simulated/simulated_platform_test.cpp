@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 #include "platform/hid/simulated/simulated_platform.h"
 #include "tests/support/case_name.h"
@@ -80,6 +81,11 @@ struct OpenCase {
   bool readWriteOpens;
   bool queryOpens;
 };
+
+void PrintTo(const OpenCase& c, std::ostream* os) {
+  *os << testing::PrintToString(c.mode) << ": read-write " << (c.readWriteOpens ? "opens" : "refused") << ", query "
+      << (c.queryOpens ? "opens" : "refused");
+}
 
 class OpenModes : public SimulatedPlatformTest, public ::testing::WithParamInterface<OpenCase> {};
 
