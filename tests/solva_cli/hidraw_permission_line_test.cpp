@@ -90,14 +90,8 @@ std::string makeUnwritableChip(const std::string& dir) {
     if (writable >= 0) ::close(writable);
     if (writable >= 0 || errno != EACCES) wrong += path + " is not refused with EACCES\n";
 
-    hid::NodeFacts facts;
-    facts.attributes = hid::Attributes{0x1209, 0x0001, 0x1026};
-    facts.productString = kProducts[i];
-    hid::DescriptorSummary summary;
-    summary.caps = hid::Caps{0xFF00, 0x01, 65, 65, 0};
-    facts.descriptor = summary;
     directory->paths.push_back(path);
-    directory->facts[path] = facts;
+    directory->facts[path] = hidraw_test::chipNodeFacts(kProducts[i]);
   }
   hid::setPlatform(std::make_unique<hid::HidrawPlatform>(std::move(directory)));
   return wrong;
