@@ -7,13 +7,16 @@
 // node (a pseudo-terminal answered by a simulated chip), whose lock it holds.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -37,6 +40,7 @@
 #include "solva_editor/dialogs/info_dlg.h"
 #include "solva_editor/pages/tab_default.h"
 #include "tests/platform/hid/bounded_turns.h"
+#include "tests/platform/ui/test_application.h"
 #include "tests/scratch_dir.h"
 #include "tests/solva_editor/app/editor_form_fixture.h"
 #include "tests/solva_editor/modal_script.h"
@@ -67,10 +71,17 @@ class HeldChip {
 // The simulated chip of a state file; the other program holds its lock file.
 class StateFileChip : public HeldChip {
  public:
-  StateFileChip() {
-    std::ofstream(m_path) << "chips = 1\n[chip 0]\nmatrix_report = " << kPressedKey << "\n";
+  // `idleReports`: key-matrix reports with no key pressed before the one
+  // with the pressed key, so a tracking runs that many passes longer.
+  explicit StateFileChip(int idleReports = 0) {
+    std::ofstream file(m_path);
+    file << "chips = 1\n[chip 0]\n";
+    for (int i = 0; i < idleReports; ++i) file << "matrix_report =\n";
+    file << "matrix_report = " << kPressedKey << "\n";
+    file.close();
     m_previous = hid::setPlatform(hid::makeSimulatedPlatform(m_path));
   }
+  const std::string& Path() const { return m_path; }
   ~StateFileChip() override { hid::setPlatform(std::move(m_previous)); }
   void Hold() override {
     m_holder = files::Descriptor(::open((m_path + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600));
@@ -386,5 +397,85 @@ std::vector<BusyCase> AllCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommandOnEveryBackend, BusyChipTest, testing::ValuesIn(AllCases()));
+
+// While the editor tracks keys it holds its turn. Another program that wants
+// the chip meanwhile (a child process with the editor's bound) still finds
+// it but is refused its turn, sends nothing and saves nothing; the tracking
+// goes on undisturbed, ends at the pressed key, switches the reports off
+// and saves its state.
+class TrackingHoldsItsTurn : public edtest::EditorFormFixture {
+ protected:
+  void SetUp() override {
+    m_turns.emplace(kBound);
+    EditorFormFixture::SetUp();
+  }
+  void TearDown() override {
+    EditorFormFixture::TearDown();
+    m_chip.reset();
+    m_turns.reset();
+  }
+
+  // The other program: searches the chip's interfaces, opens the
+  // configuration interface and sends one information command. Its account:
+  // "<interfaces listed> <opened> <sent> <refused>".
+  std::string OtherProgram() {
+    const std::string account = m_dir.file("other");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // A program of its own: the bound, no window, nothing on record.
+      hid::setTurnWaitLimit(kBound);
+      hid::setTurnWaitHooks({});
+      hid::clearTurnRefused();
+      std::unique_ptr<hid::Platform> platform = hid::makeSimulatedPlatform(m_chip->Path());
+      const std::size_t listed = platform->listInterfaces().size();
+      const hid::Handle handle = platform->open("sim:chip0/if2", hid::Access::ReadWrite, hid::OpenFlags::None);
+      const std::uint8_t report[65] = {};
+      std::size_t written = 0;
+      const bool sent = platform->write(handle, report, sizeof report, written);
+      platform->close(handle);
+      platform.reset();
+      std::ofstream(account) << listed << " " << (handle != hid::kInvalidHandle) << " " << sent << " "
+                             << hid::turnRefused();
+      ::_exit(0);
+    }
+    int status = -1;
+    // The child's wait is bounded; a child still running after 20 s is killed.
+    for (int i = 0; i < 2000 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
+      std::this_thread::sleep_for(milliseconds(10));
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+    }
+    std::ifstream in(account);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  solva_test::ScratchDir m_dir;
+  std::optional<hidtest::BoundedTurns> m_turns;
+  std::unique_ptr<StateFileChip> m_chip = std::make_unique<StateFileChip>(5);
+};
+
+TEST_F(TrackingHoldsItsTurn, AnotherProgramIsRefusedAndTheTrackingGoesOn) {
+  std::string other;
+  bool trackingMeanwhile = false;
+  QTimer::singleShot(50, uitest::TestScope(), [&] {
+    trackingMeanwhile = form.IsHotTracking();
+    other = OtherProgram();
+  });
+  prompt.boxAnswers = {IDOK};
+  form.OnHotTrackKeys();
+
+  EXPECT_TRUE(trackingMeanwhile);
+  EXPECT_EQ(other, "6 1 0 1");
+  // Only the question: the tracking met no error and ended at the key.
+  EXPECT_EQ(prompt.boxes.size(), 1u);
+  EXPECT_EQ(form.m_pTabDefault->m_keys[kPressedKey].m_nState, 1);
+  const std::vector<Report> received = m_chip->Received();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0][1], 11);  // reports on
+  EXPECT_NE(received[0][2], 0);
+  EXPECT_EQ(received[1][1], 11);  // and off
+  EXPECT_EQ(received[1][2], 0);
+}
 
 }  // namespace
