@@ -10,29 +10,30 @@
 
 namespace chipsim {
 
-bool StateFileLock::lock(const std::string& path, std::string& error, const std::function<void()>& waiting) {
-  if (held()) return true;
-  if (!checkStatePath(path, error)) return false;
+StateFileLock::Outcome StateFileLock::lock(const std::string& path, std::string& error,
+                                           const std::function<int(int fd)>& take) {
+  if (held()) return Outcome::Held;
+  if (!checkStatePath(path, error)) return Outcome::Failed;
   const std::string lockPath = resolveStatePath(path) + ".lock";
   // Read-only is enough for a lock, so any user who may read the lock file
   // can take turns with the others.
   files::RegularFile file = files::openRegularFile(lockPath, O_RDONLY | O_CREAT | O_NOFOLLOW);
   if (file.outcome == files::OpenOutcome::NotRegular) {
     error = "the lock file " + lockPath + " is not a regular file";
-    return false;
+    return Outcome::Failed;
   }
   if (file.outcome != files::OpenOutcome::Opened) {
     error = "cannot open the lock file " + lockPath + ": " + std::strerror(file.error);
-    return false;
+    return Outcome::Failed;
   }
 
-  const int failure = files::lockExclusively(file.fd.get(), waiting);
+  const int failure = take ? take(file.fd.get()) : files::lockExclusively(file.fd.get());
   if (failure != 0) {
     error = "cannot lock " + lockPath + ": " + std::strerror(failure);
-    return false;
+    return failure == files::kLockBusy ? Outcome::Busy : Outcome::Failed;
   }
   fd_ = std::move(file.fd);
-  return true;
+  return Outcome::Held;
 }
 
 void StateFileLock::unlock() { fd_.close(); }

@@ -24,12 +24,16 @@ class StateFileLock {
   StateFileLock(const StateFileLock&) = delete;
   StateFileLock& operator=(const StateFileLock&) = delete;
 
-  // Waits until this program has the lock of the state file at `path`.
-  // When another program still holds it after files::kLockNoticeDelay, `waiting`
-  // is called once and the wait goes on. False, with the reason in `error`,
-  // when something other than a regular file is at `path` (then no lock
-  // file is created) or the lock file cannot be opened or locked.
-  bool lock(const std::string& path, std::string& error, const std::function<void()>& waiting = {});
+  enum class Outcome { Held, Busy, Failed };
+
+  // Takes the lock of the state file at `path`: the lock file is opened and
+  // `take` locks its descriptor (0 when taken, files::kLockBusy when another
+  // program's turn did not end within its bound, else an errno value); with
+  // no `take` the wait has no limit. Held when this program has the lock;
+  // Busy when `take` gave up; Failed, with the reason in `error`, when
+  // something other than a regular file is at `path` (then no lock file is
+  // created) or the lock file cannot be opened or locked.
+  Outcome lock(const std::string& path, std::string& error, const std::function<int(int fd)>& take = {});
   // Gives the lock up; nothing when it is not held.
   void unlock();
   bool held() const { return fd_.valid(); }

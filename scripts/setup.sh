@@ -10,7 +10,7 @@ packages=(
   libudev-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev
-  xvfb libxtst-dev libxkbcommon-x11-0 dbus-daemon openbox
+  xvfb libxtst-dev libxfixes-dev libxkbcommon-x11-0 dbus-daemon openbox
   libatspi2.0-dev at-spi2-core
   fonts-dejavu-core fonts-liberation2
 )

@@ -2,7 +2,7 @@
 
 #include <sys/file.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <thread>
 
 namespace files {
@@ -17,23 +17,41 @@ int tryLock(int fd) {
   }
 }
 
+// Waits in flock itself until the lock is free: 1 taken, -1 failed.
+int lockWhenFree(int fd) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX) == 0) return 1;
+    if (errno != EINTR) return -1;
+  }
+}
+
 }  // namespace
 
-int lockExclusively(int fd, const std::function<void()>& waiting) {
-  // Another program's turn is waited for without a limit, but not without
-  // a word: after kLockNoticeDelay the caller is told once, then the wait
-  // goes on in flock until the lock is free.
-  const auto noticeAt = std::chrono::steady_clock::now() + kLockNoticeDelay;
+int lockExclusively(int fd, const std::function<void()>& waiting, std::optional<std::chrono::milliseconds> limit) {
+  // Another program's turn is waited for, but not without a word: after
+  // kLockNoticeDelay the caller is told once. Without a limit the wait then
+  // goes on in flock until the lock is free; with one, the asking goes on
+  // until the limit.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point noticeAt = start + kLockNoticeDelay;
+  bool told = false;
   int locked = tryLock(fd);
-  while (locked == 0 && std::chrono::steady_clock::now() < noticeAt) {
-    std::this_thread::sleep_for(kLockRetryInterval);
+  while (locked == 0) {
+    const Clock::time_point now = Clock::now();
+    if (limit && now - start >= *limit) return kLockBusy;
+    if (!told && now >= noticeAt) {
+      told = true;
+      if (waiting) waiting();
+      if (!limit) {
+        locked = lockWhenFree(fd);
+        break;
+      }
+    }
+    Clock::duration pause = kLockRetryInterval;
+    if (limit) pause = std::min(pause, start + *limit - now);
+    std::this_thread::sleep_for(pause);
     locked = tryLock(fd);
-  }
-  if (locked == 0) {
-    if (waiting) waiting();
-    do {
-      locked = ::flock(fd, LOCK_EX) == 0 ? 1 : -1;
-    } while (locked < 0 && errno == EINTR);
   }
   return locked < 0 ? errno : 0;
 }

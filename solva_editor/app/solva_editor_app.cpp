@@ -10,6 +10,7 @@
 #include "solva_editor/app/solva_editor_doc.h"
 #include "solva_editor/app/solva_editor_view.h"
 #include "solva_editor/app/toolbar_images.h"
+#include "solva_editor/device/chip_turn_wait.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ BOOL CSOLVAEditorApp::InitInstance() {
   SetRegistryKey(kRegistryKey);
   LoadStdProfileSettings(4);
   RegisterEditorResources();
+  // A chip that another program holds is waited for a few seconds, not for
+  // as long as the other wants with a frozen window.
+  UseEditorChipTurnWait();
 
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CSOLVAEditorDoc), RUNTIME_CLASS(CMainFrame),
                                         RUNTIME_CLASS(CSOLVAEditorView)));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chip/device_search.h"
+#include "platform/hid/chip_turn.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ int Search(const chip::VendorProductPair& pair, chip::HidDevice& device) {
 }  // namespace
 
 DeviceConnection::DeviceConnection() : m_pair(chip::settings().pairA) {
+  hid::clearTurnRefused();
   m_chips = Search(m_pair, m_device);
   if (m_chips == 0) {
     // The first search keeps open whatever it matched, even fewer interfaces
@@ -32,6 +34,10 @@ DeviceConnection::DeviceConnection() : m_pair(chip::settings().pairA) {
 DeviceConnection::~DeviceConnection() {
   current = m_previous;
   chip::close_interfaces(m_device);
+}
+
+std::string DeviceConnection::TurnProblem() const {
+  return hid::turnRefused() ? "another program is using the chip" : "";
 }
 
 const DeviceConnection* DeviceConnection::Current() { return current; }

@@ -1,7 +1,8 @@
 // The frame every device command of the editor runs in: the search for the
 // chip (pair A, then pair B after closing what the first search opened) and
 // the clean-up that closes both handles of every record, on every path after
-// the search (the destructor).
+// the search (the destructor). Each search starts with no refused turn on
+// record.
 #pragma once
 
 #include <string>
@@ -32,8 +33,14 @@ class DeviceConnection {
   // Why the chip found cannot be used for lack of permission (no udev rule):
   // a sentence naming its configuration interface; empty otherwise.
   const std::string& AccessProblem() const { return m_accessProblem; }
+  // Why a report to the chip was not sent: another program held the chip
+  // past the wait's bound. A sentence; empty while no turn was refused since
+  // this connection's search (asked when the box comes: the turn is taken at
+  // the listing or at the first report).
+  std::string TurnProblem() const;
   // The connection a device command holds now (the innermost, GUI thread
-  // only); nullptr when none. Its error boxes add its access problem.
+  // only); nullptr when none. Its error boxes add its access and turn
+  // problems.
   static const DeviceConnection* Current();
 
  private:

@@ -61,14 +61,17 @@ bool StepSucceeded(HWND owner, int result, std::uint8_t status, int completeCoun
 }
 
 void ShowDeviceError(HWND owner, const QString& text) {
-  // A chip the user may not open reads as a broken one; the box keeps its
-  // text and tells the reason on a line of its own.
+  // A chip the user may not open, or one that another program holds, reads
+  // as a broken one; the box keeps its text and tells each reason on a line
+  // of its own.
   QString shown = text;
-  const DeviceConnection* connection = DeviceConnection::Current();
-  if (connection != nullptr && !connection->AccessProblem().empty()) {
-    QString reason = QString::fromStdString(connection->AccessProblem());
-    reason[0] = reason[0].toUpper();
-    shown += QLatin1Char('\n') + reason + QLatin1Char('.');
+  if (const DeviceConnection* connection = DeviceConnection::Current()) {
+    for (const std::string& problem : {connection->AccessProblem(), connection->TurnProblem()}) {
+      if (problem.empty()) continue;
+      QString reason = QString::fromStdString(problem);
+      reason[0] = reason[0].toUpper();
+      shown += QLatin1Char('\n') + reason + QLatin1Char('.');
+    }
   }
   ::MessageBox(owner, shown, QString::fromLatin1(kCaptionError), MB_OK | MB_ICONERROR);
 }

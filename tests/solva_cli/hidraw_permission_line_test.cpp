@@ -127,10 +127,8 @@ std::string makeUnwritableChip(const std::string& dir, const Refusal& refusal) {
     if (writable >= 0) ::close(writable);
     if (writable >= 0 || errno != EACCES) wrong += path + " is not refused with EACCES\n";
 
-    hid::NodeFacts facts = hidraw_test::chipFacts();
-    facts.productString = kProducts[i];
     directory->paths.push_back(path);
-    directory->facts[path] = facts;
+    directory->facts[path] = hidraw_test::chipNodeFacts(kProducts[i]);
   }
   hid::setPlatform(std::make_unique<hid::HidrawPlatform>(std::move(directory)));
   return wrong;

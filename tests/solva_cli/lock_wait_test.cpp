@@ -1,6 +1,7 @@
 // A program that finds the simulated chip in another program's hands (the
 // editor tracking keys) waits for its turn, says so once after a second,
-// and goes on when the other lets go.
+// and goes on when the other lets go. The wait has no limit: an unattended
+// station waits its turn.
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -46,8 +47,9 @@ TEST_F(CliRunTest, AWaitForTheSimulatedChipIsToldOnceAndEndsWhenItIsFree) {
   EXPECT_EQ(countOf(said, line), 1u) << said;
   // Not before a second of waiting.
   EXPECT_GE(spoke, std::chrono::milliseconds(1000));
-  // A little longer: it says nothing more while it waits on.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Well past another second or two: it says nothing more while it waits on.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  EXPECT_EQ(countOf(cli_test::readFile(dir_.file("cli-stderr.txt")), line), 1u);
   ASSERT_TRUE(other.close());
 
   const cli_test::CliRun run = cli_test::finishCli(dir_, pid);

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "platform/file/descriptor.h"
-#include "platform/file/exclusive_lock.h"
 #include "platform/hid/backends.h"
+#include "platform/hid/chip_turn.h"
 
 namespace hid {
 
@@ -81,7 +81,9 @@ bool HidrawPlatform::takeTurn(const Record& record) {
   const auto waiting = [&path] {
     std::cerr << ("solva: HID node " + path + ": another program is using the chip; waiting until it is free\n");
   };
-  if (const int failure = files::lockExclusively(held->second.fd.get(), waiting); failure != 0) return fail(failure);
+  // A turn refused (the program's wait has a bound) fails this report: nothing
+  // is written, and the command ends as a failed transfer.
+  if (const int failure = waitForTurn(held->second.fd.get(), waiting); failure != 0) return fail(failure);
   held->second.locked = true;
   discardQueuedReports(*record.node);
   return true;

@@ -11,8 +11,10 @@
 // it is open: the first report written or read through a read-write handle
 // takes an exclusive advisory lock on the node, the last handle closed gives
 // it up, so two programs on one chip take turns instead of taking each
-// other's answers. A node that another program holds is waited for; after a
-// second of it one line on stderr says so. Opening a node and asking its
+// other's answers. A node that another program holds is waited for as the
+// process's turn policy says (chip_turn.h: without a limit unless one is
+// set); after a second of it one line on stderr says so. A wait that runs
+// out fails the report with files::kLockBusy and writes nothing. Opening a node and asking its
 // identity takes no lock, so a search that opens every node it may (other
 // devices' among them, which their own programs may hold) never waits.
 //
@@ -91,7 +93,8 @@ class HidrawPlatform : public Platform {
   int joinNode(const std::string& path, int fd, NodeId& node);
   // Before a handle's first report: takes its node's lock unless this
   // program holds it already, waiting for another program's turn to end.
-  // false (with the reason as last error) when the lock cannot be had.
+  // false (with the reason as last error) when the lock cannot be had,
+  // files::kLockBusy when the wait ran out of its bound.
   bool takeTurn(const Record& record);
   // Drops the reports queued so far on every read-write handle of `node`.
   void discardQueuedReports(const NodeId& node);

@@ -11,7 +11,9 @@
 
 #include "chipsim/state_file.h"
 #include "chipsim/state_file_lock.h"
+#include "platform/file/exclusive_lock.h"
 #include "platform/hid/backends.h"
+#include "platform/hid/chip_turn.h"
 #include "platform/hid/simulated/simulated_listing.h"
 
 namespace hid {
@@ -84,7 +86,7 @@ class SimulatedPlatform final : public Platform {
   bool write(Handle handle, const std::uint8_t* buffer, std::size_t length, std::size_t& written) override {
     written = 0;
     const OpenHandle* open = find(handle);
-    if (open == nullptr) return false;
+    if (open == nullptr || noTurn()) return false;
     if (open->access != Access::ReadWrite) return fail(EACCES);
     if (length != kReportLength) return fail(EINVAL);
     if (open->target.kind == SimulatedInterface::Kind::Chip &&
@@ -97,7 +99,7 @@ class SimulatedPlatform final : public Platform {
 
   bool startRead(Handle handle, std::uint8_t* buffer, std::size_t length) override {
     OpenHandle* open = find(handle);
-    if (open == nullptr) return false;
+    if (open == nullptr || noTurn()) return false;
     if (open->access != Access::ReadWrite) return fail(EACCES);
     if (open->flags != OpenFlags::Overlapped || buffer == nullptr || length == 0) return fail(EINVAL);
     if (open->reading) return fail(EBUSY);
@@ -195,21 +197,33 @@ class SimulatedPlatform final : public Platform {
   // A device operation runs from the read of the state file to its write,
   // holding the file's lock all the while, so that programs sharing the
   // file take turns and every update lands on the state the previous one
-  // left. `reread`: read the file again also when the lock is held already
+  // left. `reread`: read the file again also when an operation runs already
   // (a listing always shows the file as it is).
+  //
+  // When the process's turn policy bounds the wait and the other program
+  // keeps the lock past it, the operation runs without a turn: the file is
+  // read all the same (every save replaces it whole by a rename, so a read
+  // without the lock sees one whole state), so the chips are found, but
+  // every report written or read fails and nothing is saved at its end.
   void beginOperation(bool reread) {
     if (stateFile_.empty()) return;
-    if (lock_.held() && !reread) return;
+    if (active_ && !reread) return;
     std::string error;
-    // The other program may hold its turn for long (the editor tracking
-    // keys): say why nothing happens, once per wait.
-    const auto waiting = [this] {
-      std::cerr << ("solva: simulated HID state file: " + stateFile_ +
-                    ": another program is using the simulated chip; waiting until it is free\n");
-    };
-    if (!lock_.lock(stateFile_, error, waiting)) {
-      unreadable(error);
-      return;
+    if (!active_) {
+      // The other program may hold its turn for long (the editor tracking
+      // keys): say why nothing happens, once per wait.
+      const auto waiting = [this] {
+        std::cerr << ("solva: simulated HID state file: " + stateFile_ +
+                      ": another program is using the simulated chip; waiting until it is free\n");
+      };
+      const auto take = [&waiting](int fd) { return waitForTurn(fd, waiting); };
+      const chipsim::StateFileLock::Outcome outcome = lock_.lock(stateFile_, error, take);
+      if (outcome == chipsim::StateFileLock::Outcome::Failed) {
+        unreadable(error);
+        return;
+      }
+      turn_ = outcome == chipsim::StateFileLock::Outcome::Held;
+      active_ = true;
     }
     chipsim::State state;
     if (!chipsim::loadStateFile(stateFile_, state, error)) {
@@ -221,11 +235,11 @@ class SimulatedPlatform final : public Platform {
     sim_->reset(std::move(state));
   }
 
-  // Writes what changed back (only over a file that was read) and gives the
-  // lock up.
+  // Writes what changed back (only over a file that was read, in an
+  // operation that had its turn) and gives the lock up.
   void endOperation() {
     if (stateFile_.empty()) return;
-    if (fileReadable_ && sim_->changed()) {
+    if (turn_ && fileReadable_ && sim_->changed()) {
       std::string error;
       if (chipsim::saveStateFile(stateFile_, sim_->state(), error)) {
         sim_->markSaved();
@@ -234,6 +248,16 @@ class SimulatedPlatform final : public Platform {
       }
     }
     lock_.unlock();
+    active_ = false;
+    turn_ = true;
+  }
+
+  // An operation without its turn sends nothing: each report fails at once.
+  bool noTurn() {
+    if (turn_) return false;
+    noteTurnRefused();
+    fail(files::kLockBusy);
+    return true;
   }
 
   // A file that cannot be read leaves a simulation without chips or
@@ -254,6 +278,8 @@ class SimulatedPlatform final : public Platform {
   std::shared_ptr<chipsim::Simulation> sim_;
   std::string stateFile_;
   chipsim::StateFileLock lock_;
+  bool active_ = false;  // an operation has begun and not ended
+  bool turn_ = true;     // the operation holds the lock (always without a file)
   bool fileReadable_ = true;
   std::string reported_;
   std::unordered_map<Handle, OpenHandle> handles_;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/hid/chip_turn.h"
 #include "platform/ui/win32/sys_colors.h"
 #include "solva_editor/app/about_dlg.h"
 #include "solva_editor/app/command_ids.h"
@@ -13,6 +15,7 @@
 #include "solva_editor/pages/tab_fn2.h"
 #include "solva_editor/pages/tab_pin.h"
 #include "tests/chip/debug_capture.h"
+#include "tests/platform/hid/bounded_turns.h"
 #include "tests/solva_editor/editor_fixture.h"
 #include "tests/solva_editor/modal_script.h"
 
@@ -157,6 +160,39 @@ TEST_F(EditorStart, ExitClosesTheFrame) {
   QApplication::processEvents();
   EXPECT_FALSE(IsWindow(handle));
   frame = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's start sets its wait for a chip that another program holds:
+// five seconds, with the wait cursor shown. The policy is set back to the
+// programmer's (no limit, no hooks) before the start, so only the start
+// can have set it.
+class EditorStartChipWait : public edtest::EditorFixture {
+ protected:
+  void SetUp() override {
+    hidtest::RestoreDefaultTurns();
+    EditorFixture::SetUp();
+  }
+  void TearDown() override {
+    EditorFixture::TearDown();
+    hidtest::RestoreDefaultTurns();
+  }
+};
+
+TEST_F(EditorStartChipWait, WaitsFiveSecondsAtMostWithTheWaitCursor) {
+  EXPECT_EQ(hid::turnWaitLimit(), std::chrono::milliseconds(5000));
+  const hid::TurnWaitHooks hooks = hid::turnWaitHooks();
+  ASSERT_TRUE(hooks.started);
+  ASSERT_TRUE(hooks.ended);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  hooks.started();
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  hooks.ended();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -24,7 +24,10 @@
 #include "hidraw_test_directory.h"
 #include "hidraw_two_programs.h"
 #include "platform/file/descriptor.h"
+#include "platform/file/exclusive_lock.h"
+#include "platform/hid/chip_turn.h"
 #include "platform/hid/hidraw/hidraw_platform.h"
+#include "tests/platform/hid/bounded_turns.h"
 
 namespace {
 
@@ -239,6 +242,11 @@ class PtyNode {
     }
     return report;
   }
+  // Whether nothing at all was written to the node for `ms` milliseconds.
+  bool quiet(int ms) {
+    pollfd ready{master_, POLLIN, 0};
+    return ::poll(&ready, 1, ms) == 0;
+  }
   void answer(std::uint8_t fill) {
     std::array<std::uint8_t, 64> bytes;
     bytes.fill(fill);
@@ -290,6 +298,10 @@ TEST(HidrawNodeLockTest, ASecondProgramWaitsItsTurnAndBothGetTheirOwnAnswers) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const auto spoke = std::chrono::steady_clock::now() - start;
   EXPECT_GE(spoke, std::chrono::milliseconds(1000));
+  // Held well past another second or two: the line is not said again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  const std::string heldOn = err.text();
+  EXPECT_EQ(std::count(heldOn.begin(), heldOn.end(), '\n'), 1) << heldOn;
   // Its open went on at once; its report waits.
   EXPECT_TRUE(secondOpened);
   EXPECT_FALSE(secondSent);
@@ -360,6 +372,41 @@ TEST(HidrawNodeLockTest, TheFirstReportTakesTheNodeAndTheLastHandleGivesItUp) {
   ASSERT_NE(query, hid::kInvalidHandle);
   EXPECT_FALSE(heldByAnother());
   platform.close(query);
+}
+
+// With a bound on the wait (the editor's), a node that another program keeps
+// past it fails the report with the lock's own failure, writes nothing and
+// puts the refusal on record; the same handle's report goes out once the
+// node is free.
+TEST(HidrawNodeLockTest, ANodeHeldPastTheBoundFailsTheReportUnwritten) {
+  PtyNode node;
+  ASSERT_TRUE(node.ready());
+  hid::HidrawPlatform platform(directoryOf(node.path()));
+  ProgramHandles handles{platform};
+  handles.open(node.path());
+  ASSERT_NE(handles.write, hid::kInvalidHandle);
+  files::Descriptor holder(::open(node.path().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+  ASSERT_TRUE(holder);
+  ASSERT_EQ(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);
+  const hidtest::BoundedTurns bounded(std::chrono::milliseconds(100));
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(handles.send(0x01));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  EXPECT_EQ(platform.lastError(), files::kLockBusy);
+  EXPECT_TRUE(hid::turnRefused());
+  std::array<std::uint8_t, 65> buffer{};
+  EXPECT_FALSE(platform.startRead(handles.read, buffer.data(), buffer.size()));
+  EXPECT_EQ(platform.lastError(), files::kLockBusy);
+  EXPECT_TRUE(node.quiet(100));
+
+  holder.close();
+  hid::clearTurnRefused();
+  EXPECT_TRUE(handles.send(0x02));
+  const std::vector<std::uint8_t> report = node.received(65);
+  ASSERT_EQ(report.size(), 65u);
+  EXPECT_EQ(report[1], 0x02);
+  handles.close();
 }
 
 TEST(HidrawErrorTextTest, IsTheSystemsText) {

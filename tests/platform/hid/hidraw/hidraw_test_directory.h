@@ -13,6 +13,18 @@
 
 namespace hidraw_test {
 
+// The facts of one of a chip's nodes on pair A (1209:0001, version 1026):
+// 65-byte reports on a vendor page, and the interface's product string.
+inline hid::NodeFacts chipNodeFacts(const std::string& product) {
+  hid::NodeFacts facts;
+  facts.attributes = hid::Attributes{0x1209, 0x0001, 0x1026};
+  facts.productString = product;
+  hid::DescriptorSummary summary;
+  summary.caps = hid::Caps{0xFF00, 0x01, 65, 65, 0};
+  facts.descriptor = summary;
+  return facts;
+}
+
 class TestDirectory : public hid::NodeDirectory {
  public:
   std::vector<std::string> paths;
@@ -30,17 +42,8 @@ class TestDirectory : public hid::NodeDirectory {
   }
 };
 
-// The facts of the chip's configuration interface: pair A, 65-byte reports
-// without report IDs.
-inline hid::NodeFacts chipFacts() {
-  hid::NodeFacts facts;
-  facts.attributes = hid::Attributes{0x1209, 0x0001, 0x1026};
-  facts.productString = "ConfigInterface";
-  hid::DescriptorSummary summary;
-  summary.caps = hid::Caps{0xFF00, 0x01, 65, 65, 0};
-  facts.descriptor = summary;
-  return facts;
-}
+// The facts of the chip's configuration interface.
+inline hid::NodeFacts chipFacts() { return chipNodeFacts("ConfigInterface"); }
 
 // A directory of the one node at `path`, the chip's configuration interface.
 inline std::unique_ptr<TestDirectory> directoryOf(const std::string& path) {

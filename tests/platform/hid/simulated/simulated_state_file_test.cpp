@@ -3,6 +3,7 @@
 // handle closes and when the backend ends.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,7 +14,11 @@
 #include <unistd.h>
 
 #include "chipsim/state_file.h"
+#include "platform/file/descriptor.h"
+#include "platform/file/exclusive_lock.h"
 #include "platform/hid/backends.h"
+#include "platform/hid/chip_turn.h"
+#include "tests/platform/hid/bounded_turns.h"
 
 namespace {
 
@@ -178,6 +183,51 @@ TEST_F(SimulatedStateFile, AListingOfNothingOrAFailedOpenEndsTheTurn) {
   ASSERT_EQ(platform->listInterfaces().size(), 6u);
   EXPECT_EQ(platform->open("sim:chip0/if0", Access::ReadWrite, OpenFlags::None), hid::kInvalidHandle);
   EXPECT_TRUE(lockIsFree());
+}
+
+// Another program keeps the lock past the process's bound: the chips are
+// found all the same (the file read without the lock), but the operation has
+// no turn: every report fails at once without a second wait, nothing is
+// saved at its end, and the refusal is on record. The next operation, with
+// the lock free, has its turn again.
+TEST_F(SimulatedStateFile, AnOperationWithoutItsTurnFindsTheChipsAndSendsNothing) {
+  put("[chip 0]\nerase_counter = 7\n");
+  auto platform = hid::makeSimulatedPlatform(file.string());
+  const std::string before = content();
+  files::Descriptor holder(::open((file.string() + ".lock").c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_TRUE(holder.valid());
+  ASSERT_EQ(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);
+  const hidtest::BoundedTurns bounded(std::chrono::milliseconds(100));
+
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(platform->listInterfaces().size(), 6u);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  EXPECT_TRUE(hid::turnRefused());
+  const auto tried = std::chrono::steady_clock::now();
+  const hid::Handle reader = platform->open("sim:chip0/if2", Access::ReadWrite, OpenFlags::Overlapped);
+  const hid::Handle writer = platform->open("sim:chip0/if2", Access::ReadWrite, OpenFlags::None);
+  ASSERT_NE(writer, hid::kInvalidHandle);
+  hid::Attributes attributes;
+  EXPECT_TRUE(platform->getAttributes(writer, attributes));
+  std::uint8_t report[65] = {0, 3};
+  std::size_t written = 1;
+  EXPECT_FALSE(platform->write(writer, report, sizeof report, written));
+  EXPECT_EQ(written, 0u);
+  EXPECT_EQ(platform->lastError(), files::kLockBusy);
+  std::uint8_t answer[65] = {};
+  EXPECT_FALSE(platform->startRead(reader, answer, sizeof answer));
+  EXPECT_EQ(platform->lastError(), files::kLockBusy);
+  EXPECT_LT(std::chrono::steady_clock::now() - tried, std::chrono::milliseconds(100));
+  ASSERT_TRUE(platform->close(writer));
+  ASSERT_TRUE(platform->close(reader));
+  EXPECT_EQ(content(), before);
+
+  holder.close();
+  hid::clearTurnRefused();
+  const hid::Handle again = sendErase(*platform);
+  ASSERT_TRUE(platform->close(again));
+  EXPECT_EQ(stored().chips[0].eraseCounter, 8);
+  EXPECT_FALSE(hid::turnRefused());
 }
 
 TEST_F(SimulatedStateFile, AFolderIsNoStateFileAndIsToldOnce) {
