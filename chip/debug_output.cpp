@@ -10,8 +10,8 @@
 #include <mutex>
 #include <utility>
 
-#include "chip/escaped_text.h"
 #include "platform/file/descriptor.h"
+#include "platform/file/escaped_text.h"
 #include "platform/file/unsignalled_write.h"
 
 namespace chip {
@@ -36,7 +36,7 @@ class EnvironmentSink {
     std::string reason;
     file_ = open(target, reason);
     if (!file_) {
-      const std::string line = "solva: debug output " + escaped_text(target) + ": " + reason +
+      const std::string line = "solva: debug output " + files::escapedText(target) + ": " + reason +
                                "; its lines are discarded\n";
       static_cast<void>(::write(STDERR_FILENO, line.data(), line.size()));
       return;

@@ -4,9 +4,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "chip/escaped_text.h"
 #include "chip/hex_digits.h"
 #include "platform/file/bounded_read.h"
+#include "platform/file/escaped_text.h"
 
 namespace chip {
 namespace {
@@ -58,7 +58,7 @@ Settings load() {
   std::vector<std::string> errors;
   Settings loaded = read_settings_file(path, errors);
   // The path as a name the user gave: one line whatever it holds.
-  for (const auto& error : errors) std::cerr << escaped_text(path) << ": " << error << '\n';
+  for (const auto& error : errors) std::cerr << files::escapedText(path) << ": " << error << '\n';
   return loaded;
 }
 

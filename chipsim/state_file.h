@@ -27,6 +27,9 @@ std::string formatStateText(const State& state);
 // A state file larger than this is not read.
 inline constexpr std::size_t kMaxStateFileSize = 16 * 1024 * 1024;
 
+// The reasons these give in `error` are lines for standard error: a file
+// they name has its control characters escaped (files::escapedText).
+//
 // Reads the state file at `path`; a missing file is first created with
 // defaultState(). False, with the reason in `error`, when the file cannot
 // be read or created, is not a regular file (a folder, FIFO or device node

@@ -6,13 +6,18 @@
 
 #include "chipsim/state_file.h"
 #include "platform/file/bounded_read.h"
+#include "platform/file/escaped_text.h"
 #include "platform/file/replaced_file.h"
 
 namespace chipsim {
 namespace {
 
+// The texts below name the file the user gave on a line of standard error:
+// its control characters escaped, so that the line stays one line.
+std::string shown(const std::string& path) { return files::escapedText(path); }
+
 std::string systemError(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
+  return what + " " + shown(path) + ": " + std::strerror(errno);
 }
 
 }  // namespace
@@ -27,7 +32,7 @@ bool checkStatePath(const std::string& path, std::string& error) {
     return false;
   }
   if (S_ISREG(info.st_mode)) return true;
-  error = path + " is not a regular file";
+  error = shown(path) + " is not a regular file";
   return false;
 }
 
@@ -40,17 +45,17 @@ bool loadStateFile(const std::string& path, State& out, std::string& error) {
     return true;
   }
   if (file.outcome == files::ReadOutcome::Failed) {
-    error = "cannot read " + path + ": " + files::readFailureText(file, kMaxStateFileSize);
+    error = "cannot read " + shown(path) + ": " + files::readFailureText(file, kMaxStateFileSize);
     return false;
   }
   if (file.outcome != files::ReadOutcome::Read) {
-    error = path + " " + files::readFailureText(file, kMaxStateFileSize);
+    error = shown(path) + " " + files::readFailureText(file, kMaxStateFileSize);
     return false;
   }
   ParsedState parsed = parseStateText(file.content);
   if (!parsed.errors.empty()) {
-    error = path + ": " + parsed.errors.front();
-    for (std::size_t i = 1; i < parsed.errors.size(); ++i) error += "\n" + path + ": " + parsed.errors[i];
+    error = shown(path) + ": " + parsed.errors.front();
+    for (std::size_t i = 1; i < parsed.errors.size(); ++i) error += "\n" + shown(path) + ": " + parsed.errors[i];
     return false;
   }
   out = std::move(parsed.state);
@@ -65,19 +70,19 @@ bool saveStateFile(const std::string& path, const State& state, std::string& err
   const std::string reason = std::strerror(file.error());
   switch (file.failedStep()) {
     case files::ReplacedFile::Step::NotRegular:
-      error = path + " is not a regular file; not written";
+      error = shown(path) + " is not a regular file; not written";
       break;
     case files::ReplacedFile::Step::Examine:
-      error = "cannot examine " + path + ": " + reason;
+      error = "cannot examine " + shown(path) + ": " + reason;
       break;
     case files::ReplacedFile::Step::NotWritable:
-      error = "cannot write " + path + ": " + reason;
+      error = "cannot write " + shown(path) + ": " + reason;
       break;
     case files::ReplacedFile::Step::Replace:
-      error = "cannot replace " + path + ": " + reason;
+      error = "cannot replace " + shown(path) + ": " + reason;
       break;
     default:
-      error = "cannot write " + file.temporary() + ": " + reason;
+      error = "cannot write " + shown(file.temporary()) + ": " + reason;
       break;
   }
   return false;

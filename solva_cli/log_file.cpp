@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "chip/escaped_text.h"
+#include "platform/file/escaped_text.h"
 #include "platform/file/whole_append.h"
 #include "solva_cli/console_lines.h"
 
@@ -48,7 +48,7 @@ void CLogFile::Close() {
 
 void ReportUnusableLog(const CLogFile& log) {
   if (!log.IsOpen() || log.OpenError() == 0) return;
-  PrintStandardError("solva_cli: cannot open the log file " + chip::escaped_text(log.FilePath()) + ": " +
+  PrintStandardError("solva_cli: cannot open the log file " + files::escapedText(log.FilePath()) + ": " +
                      std::strerror(log.OpenError()) + "; no record will be written");
 }
 

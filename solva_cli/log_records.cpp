@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "chip/config_commands.h"
-#include "chip/escaped_text.h"
+#include "platform/file/escaped_text.h"
 #include "solva_cli/cli_options.h"
 #include "solva_cli/console_lines.h"
 #include "solva_cli/device_information.h"
@@ -28,12 +28,12 @@ void WriteLogLine(const std::string& record) {
   line += record;
   line += "\n";
   if (!theLogFile.Append(line) && theLogFile.WriteError() != 0) {
-    PrintStandardError("solva_cli: cannot write to the log file " + chip::escaped_text(theLogFile.FilePath()) + ": " +
+    PrintStandardError("solva_cli: cannot write to the log file " + files::escapedText(theLogFile.FilePath()) + ": " +
                        std::strerror(theLogFile.WriteError()) + "; the record of this run is lost");
   }
 }
 
-std::string RecordValue(const std::string& value) { return chip::escaped_text(value, ";"); }
+std::string RecordValue(const std::string& value) { return files::escapedText(value, ";"); }
 
 std::string GetDeviceTag(chip::HidInterfaceList devices) {
   chip::ConfigResponse response{};

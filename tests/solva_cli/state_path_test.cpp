@@ -1,7 +1,8 @@
 // SOLVA_HID_SIM and SOLVA_SETTINGS naming what is not a regular file, or
 // one too large: refused at once with a line on standard error, and left as
-// they were. A state file that is saved keeps its permission bits. The line
-// about the settings shows a name's control characters escaped.
+// they were. A state file that is saved keeps its permission bits. The lines
+// about the state file and the settings show a name's control characters
+// escaped.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -110,6 +111,17 @@ TEST_F(StatePath, SettingsTooLargeLeaveTheDefaults) {
   const cli_test::CliRun r = run({"-i"}, {{"SOLVA_SETTINGS", settings}});
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.err, settings + ": is larger than 65536 bytes; the built-in settings are used\n");
+}
+
+// The same for the state file's name: a folder whose name holds a line feed
+// and a backslash is refused on one line, each shown as '\x' and two hex digits.
+TEST_F(StatePath, TheLineOfAStateFileNameWithALineFeedStaysOneLine) {
+  const std::string folder = dir_.file("chip\nstate\\x");
+  std::filesystem::create_directory(folder);
+  const cli_test::CliRun r = informationFrom(folder);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "solva: simulated HID state file: " + dir_.file("chip") + "\\x0A" + "state" + "\\x5C" + "x" +
+                       " is not a regular file\n");
 }
 
 // A line feed in the name would split the line in two: it is shown as a

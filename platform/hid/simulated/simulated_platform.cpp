@@ -11,6 +11,7 @@
 
 #include "chipsim/state_file.h"
 #include "chipsim/state_file_lock.h"
+#include "platform/file/escaped_text.h"
 #include "platform/file/exclusive_lock.h"
 #include "platform/hid/backends.h"
 #include "platform/hid/chip_turn.h"
@@ -213,7 +214,7 @@ class SimulatedPlatform final : public Platform {
       // The other program may hold its turn for long (the editor tracking
       // keys): say why nothing happens, once per wait.
       const auto waiting = [this] {
-        std::cerr << ("solva: simulated HID state file: " + stateFile_ +
+        std::cerr << ("solva: simulated HID state file: " + files::escapedText(stateFile_) +
                       ": another program is using the simulated chip; waiting until it is free\n");
       };
       const auto take = [&waiting](int fd) { return waitForTurn(fd, waiting); };

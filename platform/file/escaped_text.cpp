@@ -1,8 +1,8 @@
-#include "chip/escaped_text.h"
+#include "platform/file/escaped_text.h"
 
-namespace chip {
+namespace files {
 
-std::string escaped_text(std::string_view text, std::string_view alsoEscaped) {
+std::string escapedText(std::string_view text, std::string_view alsoEscaped) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string escaped;
   escaped.reserve(text.size());
@@ -19,4 +19,4 @@ std::string escaped_text(std::string_view text, std::string_view alsoEscaped) {
   return escaped;
 }
 
-}  // namespace chip
+}  // namespace files
