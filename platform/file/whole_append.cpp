@@ -6,17 +6,11 @@
 
 #include <cerrno>
 
+#include "platform/file/exclusive_lock.h"
 #include "platform/file/unsignalled_write.h"
 
 namespace files {
 namespace {
-
-bool lock(int fd) {
-  for (;;) {
-    if (::flock(fd, LOCK_EX) == 0) return true;
-    if (errno != EINTR) return false;
-  }
-}
 
 // The length of the regular file on fd, -1 for anything else.
 off_t regularLength(int fd) {
@@ -34,7 +28,7 @@ int appendWhole(int fd, const void* data, std::size_t size) {
 
   // Waited for without a bound: another program holds the lock only for
   // one write and, when that fails, one cut.
-  const bool locked = lock(fd);
+  const bool locked = lockExclusively(fd) == 0;
   const off_t before = regularLength(fd);
   const WriteOutcome outcome = writeAllWithoutBrokenPipeSignal(fd, data, size);
   if (outcome.error != 0 && outcome.written > 0 && before >= 0 &&

@@ -44,6 +44,7 @@
 #include "tests/scratch_dir.h"
 #include "tests/solva_editor/app/editor_form_fixture.h"
 #include "tests/solva_editor/modal_script.h"
+#include "tests/support/forked_child.h"
 
 namespace {
 
@@ -420,32 +421,26 @@ class TrackingHoldsItsTurn : public edtest::EditorFormFixture {
   // "<interfaces listed> <opened> <sent> <refused>".
   std::string OtherProgram() {
     const std::string account = m_dir.file("other");
-    const pid_t child = ::fork();
-    if (child == 0) {
-      // A program of its own: the bound, no window, nothing on record.
-      hid::setTurnWaitLimit(kBound);
-      hid::setTurnWaitHooks({});
-      hid::clearTurnRefused();
-      std::unique_ptr<hid::Platform> platform = hid::makeSimulatedPlatform(m_chip->Path());
-      const std::size_t listed = platform->listInterfaces().size();
-      const hid::Handle handle = platform->open("sim:chip0/if2", hid::Access::ReadWrite, hid::OpenFlags::None);
-      const std::uint8_t report[65] = {};
-      std::size_t written = 0;
-      const bool sent = platform->write(handle, report, sizeof report, written);
-      platform->close(handle);
-      platform.reset();
-      std::ofstream(account) << listed << " " << (handle != hid::kInvalidHandle) << " " << sent << " "
-                             << hid::turnRefused();
-      ::_exit(0);
-    }
-    int status = -1;
-    // The child's wait is bounded; a child still running after 20 s is killed.
-    for (int i = 0; i < 2000 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
-      std::this_thread::sleep_for(milliseconds(10));
-    if (::waitpid(child, &status, WNOHANG) == 0) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-    }
+    // A program of its own, in a child: the bound, no window, nothing on
+    // record. A child still running after 20 s is killed.
+    testsupport::RunForked(
+        [&] {
+          hid::setTurnWaitLimit(kBound);
+          hid::setTurnWaitHooks({});
+          hid::clearTurnRefused();
+          std::unique_ptr<hid::Platform> platform = hid::makeSimulatedPlatform(m_chip->Path());
+          const std::size_t listed = platform->listInterfaces().size();
+          const hid::Handle handle = platform->open("sim:chip0/if2", hid::Access::ReadWrite, hid::OpenFlags::None);
+          const std::uint8_t report[65] = {};
+          std::size_t written = 0;
+          const bool sent = platform->write(handle, report, sizeof report, written);
+          platform->close(handle);
+          platform.reset();
+          std::ofstream(account) << listed << " " << (handle != hid::kInvalidHandle) << " " << sent << " "
+                                 << hid::turnRefused();
+          return 0;
+        },
+        std::chrono::seconds(20));
     std::ifstream in(account);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
