@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The main job: builds everything and starts solva_editor on the user's
+# The main job: builds solva_cli and solva_editor and starts the editor on the user's
 # display, on a fresh simulated chip programmed with the demo project. Without a display it says so and runs the
 # console demonstration instead: solva_cli programs the demo project into a
 # fresh simulated chip and prints the chip's information.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+scripts/build.sh build -- solva_cli solva_editor
 
 state=build/demo-chip.state
 rm -f "$state"
