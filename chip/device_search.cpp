@@ -106,14 +106,18 @@ std::string config_interface_access_problem(const HidInterfaceList& device) {
          "; the udev rule in the README (\"Real chips: hidraw and the udev rule\") gives access";
 }
 
-void close_interfaces(HidInterfaceList& device) {
+bool close_interfaces(HidInterfaceList& device) {
   hid::Platform& platform = hid::platform();
+  bool closed = true;
   for (auto& record : device.interfaces) {
-    if (record.readHandle != hid::kInvalidHandle) platform.close(record.readHandle);
-    if (record.writeHandle != hid::kInvalidHandle) platform.close(record.writeHandle);
+    if (record.readHandle != hid::kInvalidHandle && !platform.close(record.readHandle))
+      closed = false;
+    if (record.writeHandle != hid::kInvalidHandle && !platform.close(record.writeHandle))
+      closed = false;
     record.readHandle = hid::kInvalidHandle;
     record.writeHandle = hid::kInvalidHandle;
   }
+  return closed;
 }
 
 bool read_version_number(const HidInterfaceList& device, std::uint16_t& version,

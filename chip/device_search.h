@@ -27,8 +27,11 @@ int find_interface(const HidInterfaceList& device, std::string name);
 std::string config_interface_access_problem(const HidInterfaceList& device);
 
 // Closes readHandle, then writeHandle, of each of the 16 records, skipping
-// invalid ones, and marks them invalid.
-void close_interfaces(HidInterfaceList& device);
+// invalid ones, and marks them invalid. False when a close failed: the
+// simulated chip fails the close that ends an operation whose reports it
+// could not keep, so a command that changed the chip checks this before it
+// reports success.
+bool close_interfaces(HidInterfaceList& device);
 
 // Which of record 0's handles a version query goes through: the console
 // programmer and the information dialog ask the read handle, the editor's

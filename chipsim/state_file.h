@@ -35,12 +35,18 @@ inline constexpr std::size_t kMaxStateFileSize = 16 * 1024 * 1024;
 // be read or created, is not a regular file (a folder, FIFO or device node
 // is never read, and the open never waits), is larger than
 // kMaxStateFileSize or is malformed.
-bool loadStateFile(const std::string& path, State& out, std::string& error);
+// `text`, when given, receives the file's bytes as read.
+bool loadStateFile(const std::string& path, State& out, std::string& error, std::string* text = nullptr);
 // Writes the file whole, through a temporary file beside it renamed over
 // it, keeping the permission bits of the file it replaces (a new file gets
 // 0666 less the umask). Only a regular file or a missing one is replaced; a
-// symbolic link stays and its target is replaced.
-bool saveStateFile(const std::string& path, const State& state, std::string& error);
+// symbolic link stays and its target is replaced. On failure `reason`, when
+// given, receives the errno value of the step that failed.
+bool saveStateFile(const std::string& path, const State& state, std::string& error, int* reason = nullptr);
+// Replaces the state file with `text` as saveStateFile does; the same text
+// as read puts the same bytes back, which shows that the file can be
+// replaced.
+bool replaceStateFile(const std::string& path, const std::string& text, std::string& error, int* reason = nullptr);
 
 // False, with the reason in `error`, when something other than a regular
 // file (after symbolic links) is at `path`; true for a regular file and for

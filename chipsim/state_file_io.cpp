@@ -36,12 +36,14 @@ bool checkStatePath(const std::string& path, std::string& error) {
   return false;
 }
 
-bool loadStateFile(const std::string& path, State& out, std::string& error) {
+bool loadStateFile(const std::string& path, State& out, std::string& error, std::string* text) {
   const files::BoundedRead file = files::readRegularFile(path, kMaxStateFileSize);
   if (file.outcome == files::ReadOutcome::Missing) {
     State fresh = defaultState();
-    if (!saveStateFile(path, fresh, error)) return false;
+    const std::string created = formatStateText(fresh);
+    if (!replaceStateFile(path, created, error)) return false;
     out = std::move(fresh);
+    if (text) *text = created;
     return true;
   }
   if (file.outcome == files::ReadOutcome::Failed) {
@@ -59,30 +61,40 @@ bool loadStateFile(const std::string& path, State& out, std::string& error) {
     return false;
   }
   out = std::move(parsed.state);
+  if (text) *text = file.content;
   return true;
 }
 
-bool saveStateFile(const std::string& path, const State& state, std::string& error) {
+bool saveStateFile(const std::string& path, const State& state, std::string& error, int* reason) {
+  return replaceStateFile(path, formatStateText(state), error, reason);
+}
+
+bool replaceStateFile(const std::string& path, const std::string& text, std::string& error, int* reason) {
   // A reader sees the old file or the new one whole, and two programs saving
   // at once never write into one temporary file.
   files::ReplacedFile file;
-  if (file.open(path) && file.write(formatStateText(state)) && file.commit()) return true;
-  const std::string reason = std::strerror(file.error());
+  if (file.open(path) && file.write(text) && file.commit()) return true;
+  // A target that is no regular file has no errno of its own.
+  if (reason) *reason = file.error() != 0 ? file.error() : EIO;
+  const std::string why = std::strerror(file.error());
   switch (file.failedStep()) {
     case files::ReplacedFile::Step::NotRegular:
       error = shown(path) + " is not a regular file; not written";
       break;
     case files::ReplacedFile::Step::Examine:
-      error = "cannot examine " + shown(path) + ": " + reason;
+      error = "cannot examine " + shown(path) + ": " + why;
       break;
     case files::ReplacedFile::Step::NotWritable:
-      error = "cannot write " + shown(path) + ": " + reason;
+      error = "cannot write " + shown(path) + ": " + why;
       break;
     case files::ReplacedFile::Step::Replace:
-      error = "cannot replace " + shown(path) + ": " + reason;
+      error = "cannot replace " + shown(path) + ": " + why;
+      break;
+    case files::ReplacedFile::Step::Create:
+      error = "cannot write " + shown(path) + ": no new file can be made beside it: " + why;
       break;
     default:
-      error = "cannot write " + shown(file.temporary()) + ": " + reason;
+      error = "cannot write " + shown(path) + ": " + why;
       break;
   }
   return false;

@@ -26,11 +26,11 @@ int RunErase(const chip::Pin& pin) {
 
   std::uint8_t status = 0;
   const int result = chip::solva_erase(devices.List(), pin.data(), status);
-  if (!EraseSucceeded(result, status)) {
+  // A chip that could not keep what it received fails the close.
+  if (!EraseSucceeded(result, status) || !devices.Close()) {
     PrintError("Error: SOLVA can not erased.", CODE_READ_WRITE_ERROR);
     return CODE_READ_WRITE_ERROR;
   }
-  devices.Close();
   if (theCliOptions.logEnabled) WriteLogLine(EraseRecord(tag));
   theLogFile.Close();
   PrintInfo("Success: SOLVA successful erased.");

@@ -17,6 +17,6 @@ OpenedDevices::OpenedDevices() : m_chipCount(chip::solva_open_devices(m_list)) {
 
 OpenedDevices::~OpenedDevices() { Close(); }
 
-void OpenedDevices::Close() { chip::close_interfaces(m_list); }
+bool OpenedDevices::Close() { return chip::close_interfaces(m_list); }
 
 }  // namespace solva_cli

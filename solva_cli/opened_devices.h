@@ -17,8 +17,9 @@ class OpenedDevices {
   // Chips found by the search (matched interfaces / 6).
   int ChipCount() const { return m_chipCount; }
   const chip::HidInterfaceList& List() const { return m_list; }
-  // Closes the read, then the write handle of each record; again is harmless.
-  void Close();
+  // Closes the read, then the write handle of each record; again is
+  // harmless. False when a close failed (chip::close_interfaces).
+  bool Close();
 
  private:
   chip::HidInterfaceList m_list;

@@ -114,10 +114,11 @@ int RunProgramming(const chip::Pin& pin) {
   PrintInfo("Erase SOLVA");
   const int result = programChip(devices.List(), pin, *data);
   if (result != CODE_SUCCESS) return result;
+  // A chip that could not keep what it received fails the close.
+  if (!devices.Close()) return fail("Error: Fail to write keytables");
 
   PrintInfo("Success: Write complete");
   if (theCliOptions.logEnabled) WriteLogLine(WriteRecord(tag, fileName));
-  devices.Close();
   theLogFile.Close();
   return CODE_SUCCESS;
 }

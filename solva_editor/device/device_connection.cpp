@@ -36,6 +36,8 @@ DeviceConnection::~DeviceConnection() {
   chip::close_interfaces(m_device);
 }
 
+bool DeviceConnection::Close() { return chip::close_interfaces(m_device); }
+
 std::string DeviceConnection::TurnProblem() const {
   return hid::turnRefused() ? "another program is using the chip" : "";
 }

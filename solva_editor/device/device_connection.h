@@ -24,6 +24,11 @@ class DeviceConnection {
   const chip::VendorProductPair& Pair() const { return m_pair; }
   // The records of the search; command functions take copies of it.
   const chip::HidDevice& Device() const { return m_device; }
+  // Closes every handle of the search now (the destructor closes what is
+  // left). False when a close failed: the simulated chip then could not
+  // keep what it received, so a command that changed the chip closes before
+  // it reports success.
+  bool Close();
   // Whether the chip this connection found is still there: a new search of
   // its own, whose handles it closes again, that meets the first chip's
   // configuration interface at its path. Another chip of the same pair does

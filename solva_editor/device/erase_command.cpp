@@ -52,6 +52,9 @@ void RunEraseDevice(HWND owner, const QString& pinText) {
 
   const std::vector<std::uint8_t> pin = RightAlignedHexField(pinText, chip::PIN_SIZE);
   std::uint8_t status = 0;
-  const int result = chip::solva_erase(connection.Device(), pin.data(), status);
+  int result = chip::solva_erase(connection.Device(), pin.data(), status);
+  // A chip that could not keep what it received fails the close: the erase
+  // then failed as a transfer.
+  if (!connection.Close()) result = 0;
   ShowEraseOutcome(owner, result, status);
 }

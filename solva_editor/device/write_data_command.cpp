@@ -100,5 +100,10 @@ void RunWriteData(HWND owner, const WriteDataInput& input) {
       return;
   }
 
+  // A chip that could not keep what it received fails the close.
+  if (!connection.Close()) {
+    ShowDeviceError(owner, QString::fromLatin1(kTransferError));
+    return;
+  }
   ShowDeviceStatus(owner, chip::CHIP_OK);
 }

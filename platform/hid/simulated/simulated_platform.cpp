@@ -90,9 +90,9 @@ class SimulatedPlatform final : public Platform {
     if (open == nullptr || noTurn()) return false;
     if (open->access != Access::ReadWrite) return fail(EACCES);
     if (length != kReportLength) return fail(EINVAL);
-    if (open->target.kind == SimulatedInterface::Kind::Chip &&
-        !sim_->write(open->target.index, open->target.record, buffer)) {
-      return fail(EIO);
+    if (open->target.kind == SimulatedInterface::Kind::Chip) {
+      if (const int lost = keepable(); lost != 0) return fail(lost);
+      if (!sim_->write(open->target.index, open->target.record, buffer)) return fail(EIO);
     }
     written = length;
     return true;
@@ -138,9 +138,14 @@ class SimulatedPlatform final : public Platform {
     return open == nullptr ? 0 : open->lastCount;
   }
 
+  // The close of the last handle ends the operation; when what the chips
+  // received cannot be saved, that close fails with the save's reason, so
+  // that the command does not take the chip's answers for kept.
   bool close(Handle handle) override {
     if (handles_.erase(handle) == 0) return fail(EBADF);
-    if (handles_.empty()) endOperation();
+    if (handles_.empty()) {
+      if (const int lost = endOperation(); lost != 0) return fail(lost);
+    }
     return true;
   }
 
@@ -227,30 +232,53 @@ class SimulatedPlatform final : public Platform {
       active_ = true;
     }
     chipsim::State state;
-    if (!chipsim::loadStateFile(stateFile_, state, error)) {
+    if (!chipsim::loadStateFile(stateFile_, state, error, &readText_)) {
       unreadable(error);
       return;
     }
     fileReadable_ = true;
+    keep_ = Keep::Unchecked;
     reported_.clear();
     sim_->reset(std::move(state));
   }
 
   // Writes what changed back (only over a file that was read, in an
-  // operation that had its turn) and gives the lock up.
-  void endOperation() {
-    if (stateFile_.empty()) return;
+  // operation that had its turn) and gives the lock up. 0, or the errno of
+  // a save that failed: what the chips received since the file was read is
+  // then lost (the next operation reads the file as it was).
+  int endOperation() {
+    if (stateFile_.empty()) return 0;
+    int lost = 0;
     if (turn_ && fileReadable_ && sim_->changed()) {
       std::string error;
-      if (chipsim::saveStateFile(stateFile_, sim_->state(), error)) {
-        sim_->markSaved();
-      } else {
-        report(error);
-      }
+      if (!chipsim::saveStateFile(stateFile_, sim_->state(), error, &lost))
+        report(error + "; what the simulated chip received is lost");
+      // Either way nothing is left to save: the end of the program does not
+      // try again what this operation's command was told failed.
+      sim_->markSaved();
     }
     lock_.unlock();
     active_ = false;
     turn_ = true;
+    return lost;
+  }
+
+  // A chip stands for a memory that keeps what it takes: before the first
+  // report of an operation reaches a chip, the state file is replaced by the
+  // bytes it was read with, which proves that it can be replaced (its folder
+  // may be written, the file-size limit and the disk leave room for it) and
+  // leaves it as it was. Where it cannot, every report of the operation
+  // fails with that reason, told once, and nothing is acknowledged that
+  // would be lost at the save. 0 when the operation may go on.
+  int keepable() {
+    if (stateFile_.empty() || !fileReadable_) return 0;
+    if (keep_ == Keep::Unchecked) {
+      std::string error;
+      const bool saved = chipsim::replaceStateFile(stateFile_, readText_, error, &keepError_);
+      keep_ = saved ? Keep::Kept : Keep::Refused;
+      if (!saved) report(error + "; the simulated chip takes no report");
+    }
+    return keep_ == Keep::Refused ? keepError_ : 0;
   }
 
   // An operation without its turn sends nothing: each report fails at once.
@@ -282,6 +310,11 @@ class SimulatedPlatform final : public Platform {
   bool active_ = false;  // an operation has begun and not ended
   bool turn_ = true;     // the operation holds the lock (always without a file)
   bool fileReadable_ = true;
+  // Whether this operation's chips can keep what they receive (keepable()).
+  enum class Keep { Unchecked, Kept, Refused };
+  Keep keep_ = Keep::Unchecked;
+  int keepError_ = 0;
+  std::string readText_;  // the state file's bytes as this operation read them
   std::string reported_;
   std::unordered_map<Handle, OpenHandle> handles_;
   Handle next_ = 1;
