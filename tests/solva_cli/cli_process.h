@@ -39,9 +39,12 @@ inline constexpr std::chrono::seconds kRunBound{60};
 // Starts solva_cli with arguments, SOLVA_HID_SIM = stateFile and a settings
 // file that does not exist (so that no developer's settings leak in), then
 // the variables of `environment`. Its output goes to files named after
-// `name` in dir. Returns the process id, or -1.
+// `name` in dir. `launcher`, when given, is a program (its full path first)
+// and arguments that start solva_cli (as another user, say). Returns the
+// process id, or -1.
 inline pid_t startCli(const ScratchDir& dir, const std::string& stateFile, const std::vector<std::string>& arguments,
-                      const Environment& environment = {}, const std::string& name = "cli") {
+                      const Environment& environment = {}, const std::string& name = "cli",
+                      const std::vector<std::string>& launcher = {}) {
   Environment settings{{"SOLVA_HID_SIM", stateFile}, {"SOLVA_SETTINGS", dir.file("no-such-settings.conf")}};
   settings.insert(settings.end(), environment.begin(), environment.end());
   std::vector<std::string> env;
@@ -51,7 +54,8 @@ inline pid_t startCli(const ScratchDir& dir, const std::string& stateFile, const
     env.push_back(key + "=" + value);
   }
 
-  std::vector<std::string> args{SOLVA_CLI_PATH};
+  std::vector<std::string> args = launcher;
+  args.push_back(SOLVA_CLI_PATH);
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv, envp;
   for (std::string& a : args) argv.push_back(a.data());
@@ -67,7 +71,7 @@ inline pid_t startCli(const ScratchDir& dir, const std::string& stateFile, const
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
-  const bool started = posix_spawn(&pid, SOLVA_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) == 0;
+  const bool started = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
   posix_spawn_file_actions_destroy(&actions);
   return started ? pid : -1;
 }

@@ -90,19 +90,41 @@ TEST_F(FileSizeLimit, ARecordCutShortByTheLimitIsCutBackOff) {
       << after.substr(old.size());
 }
 
-TEST_F(FileSizeLimit, AStateFilePastTheLimitIsLeftAsItWas) {
+// The simulated chip could not keep what it received: the run fails as a
+// transfer failure of the chip does, with no record, and the file stays.
+TEST_F(FileSizeLimit, AStateFilePastTheLimitFailsTheRunAndIsLeftAsItWas) {
   const std::string before = "chips = 1\n";
-  chipState(before);
+  const std::string lost = "solva: simulated HID state file: cannot write " + state_ + ": " + std::strerror(EFBIG) +
+                           "; what the simulated chip received is lost\n";
   // Room for the file as it is and for the lines on standard error (a file
-  // here as well), not for the state the erase saves: every field of the
-  // chip and the reports it received.
-  const cli_test::CliRun r = runLimited({"-c", "-p", kPinText}, 512);
-  EXPECT_TRUE(r.ended);
-  EXPECT_GE(r.status, 0) << "the process did not end by itself";
-  EXPECT_NE(r.err.find(std::strerror(EFBIG)), std::string::npos) << r.err;
-  EXPECT_EQ(cli_test::readFile(state_), before);
-  // The state file, its lock, and the run's two output files: no temporary file.
-  EXPECT_EQ(namesInFolder(), 4u);
+  // here as well), not for the state a run saves: every field of the chip
+  // and the reports it received.
+  constexpr rlim_t kLimit = 512;
+  const std::string log = dir_.file("solva.log");
+  cli_test::writeFile(dir_.file("project.solva"), cli_test::utf16leFile(cli_test::distinctiveLines()));
+  struct Run {
+    std::vector<std::string> arguments;
+    std::string out;
+  };
+  const std::vector<Run> runs{
+      {{"-c", "-p", kPinText, "-l", log}, cli_test::red("Error: SOLVA can not erased.", "0004")},
+      {{"-f", dir_.file("project.solva"), "-p", kPinText, "-l", log},
+       cli_test::red("Error: Fail to write keytables", "0004")},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.arguments[0]);
+    chipState(before);
+    const cli_test::CliRun r = runLimited(run.arguments, kLimit);
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.out, run.out);
+    EXPECT_EQ(r.err, lost);
+    EXPECT_EQ(cli_test::readFile(state_), before);
+    EXPECT_EQ(cli_test::readFile(log), "");
+    // The state file, its lock, the log, the project and the run's two
+    // output files: no temporary file.
+    EXPECT_EQ(namesInFolder(), 6u);
+  }
 }
 
 }  // namespace
