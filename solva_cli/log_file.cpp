@@ -33,9 +33,9 @@ bool CLogFile::LogfileOpen(const std::string& name) {
   return true;
 }
 
-bool CLogFile::Append(const std::string& line) {
+bool CLogFile::Append(const std::string& line, const std::function<void()>& waiting) {
   if (!m_file || m_failed) return false;
-  const int error = files::appendWhole(m_file.get(), line.data(), line.size());
+  const int error = files::appendWhole(m_file.get(), line.data(), line.size(), waiting);
   if (error == 0) return true;
   m_writeError = error;
   m_failed = true;
@@ -50,6 +50,11 @@ void ReportUnusableLog(const CLogFile& log) {
   if (!log.IsOpen() || log.OpenError() == 0) return;
   PrintStandardError("solva_cli: cannot open the log file " + files::escapedText(log.FilePath()) + ": " +
                      std::strerror(log.OpenError()) + "; no record will be written");
+}
+
+void ReportLockedLog(const CLogFile& log) {
+  PrintStandardError("solva_cli: the log file " + files::escapedText(log.FilePath()) +
+                     " is locked by another program; waiting until it is free");
 }
 
 }  // namespace solva_cli

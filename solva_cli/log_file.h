@@ -2,6 +2,7 @@
 // arguments are parsed, that successful runs add one line each to.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/file/descriptor.h"
@@ -33,7 +34,11 @@ class CLogFile {
   // file; false on a failed or closed stream and when the write fails
   // (WriteError then tells why). A FIFO cannot be cut: a line of at most
   // PIPE_BUF bytes reaches its reader whole or not at all.
-  bool Append(const std::string& line);
+  //
+  // A regular file that another program holds locked is waited for without a
+  // bound; `waiting` is called once when the wait has lasted a second
+  // (files::kLockNoticeDelay).
+  bool Append(const std::string& line, const std::function<void()>& waiting = {});
 
   // Closes the stream when it is open; a close that fails marks it failed.
   void Close();
@@ -65,5 +70,10 @@ extern CLogFile theLogFile;
 // with "-l" could not be opened, so that the records it should get are not
 // lost without a word. Nothing when it was opened.
 void ReportUnusableLog(const CLogFile& log);
+
+// Tells on standard error, in one line naming the file, that another
+// program holds the log locked and the run waits until it is free, so that
+// a run that does not end says why.
+void ReportLockedLog(const CLogFile& log);
 
 }  // namespace solva_cli

@@ -27,7 +27,7 @@ void WriteLogLine(const std::string& record) {
   if (theLogFile.Timestamp()) line = LogTimestamp(std::time(nullptr)) + ": ";
   line += record;
   line += "\n";
-  if (!theLogFile.Append(line) && theLogFile.WriteError() != 0) {
+  if (!theLogFile.Append(line, [] { ReportLockedLog(theLogFile); }) && theLogFile.WriteError() != 0) {
     PrintStandardError("solva_cli: cannot write to the log file " + files::escapedText(theLogFile.FilePath()) + ": " +
                        std::strerror(theLogFile.WriteError()) + "; the record of this run is lost");
   }

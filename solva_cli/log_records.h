@@ -20,7 +20,8 @@ std::string RecordValue(const std::string& value);
 // Appends the time stamp, ": ", the record and a line feed to theLogFile as
 // one whole line or not at all (CLogFile::Append), when "-l" was given, the
 // record is not empty and the log was opened. A write that fails is told in
-// one line on standard error.
+// one line on standard error, and so is a wait of a second for a log that
+// another program holds locked.
 void WriteLogLine(const std::string& record);
 
 // "SN=" and the serial number as 8 upper-case hex digits, ";REV=" and the
