@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -87,6 +88,35 @@ TEST_F(ChipTurnTest, ABoundThatRunsOutRefusesTheTurnOnceAndThenOnlyTries) {
   hold();
   EXPECT_EQ(hid::waitForTurn(mine.get(), {}), files::kLockBusy);
   EXPECT_EQ(events, "started ended started ended ");
+}
+
+// A bound longer than the notice's delay (the editor's is): the wait says
+// once that it waits and still ends at the bound, with the turn refused,
+// while the holder keeps the lock. The holder lets go once the wait is over,
+// or much later, so a wait that does not end at its bound ends all the same.
+TEST_F(ChipTurnTest, ABoundLongerThanTheNoticeDelayStillRunsOut) {
+  const milliseconds bound = files::kLockNoticeDelay + milliseconds(300);
+  const milliseconds fallback = bound + std::chrono::seconds(3);
+  hid::setTurnWaitLimit(bound);
+  hold();
+  std::promise<void> over;
+  std::thread release([&, waitOver = over.get_future()] {
+    waitOver.wait_for(fallback);
+    ::flock(holder.get(), LOCK_UN);
+  });
+  int notices = 0;
+  const Clock::time_point start = Clock::now();
+  const int result = hid::waitForTurn(mine.get(), [&] { ++notices; });
+  const Clock::duration waited = Clock::now() - start;
+  over.set_value();
+  release.join();
+
+  EXPECT_EQ(result, files::kLockBusy);
+  EXPECT_GE(waited, bound);
+  EXPECT_LT(waited, fallback);
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(hid::turnRefused());
+  EXPECT_EQ(events, "started ended ");
 }
 
 TEST_F(ChipTurnTest, ARecordedRefusalStaysUntilCleared) {

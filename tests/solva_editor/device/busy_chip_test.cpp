@@ -2,9 +2,11 @@
 // for it within the editor's bound (made short here), with the wait cursor
 // shown, then ends with its own "Error" box, which tells on a line of its own
 // that another program is using the chip; nothing reaches the chip. Once the
-// other program lets go, the same command works. Both backends: the simulated
-// chip's state file, whose lock file the other program holds, and a hidraw
-// node (a pseudo-terminal answered by a simulated chip), whose lock it holds.
+// other program lets go, the same command works; the next command waits its
+// own bound again, so one that the other program lets go meanwhile works
+// too. Both backends: the simulated chip's state file, whose lock file the
+// other program holds, and a hidraw node (a pseudo-terminal answered by a
+// simulated chip), whose lock it holds.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,6 +23,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -267,6 +271,7 @@ class BusyChipTest : public edtest::EditorFormFixture, public testing::WithParam
                              editor.started();
                              const QCursor* shown = QGuiApplication::overrideCursor();
                              m_waitCursors.push_back(shown ? shown->shape() : Qt::ArrowCursor);
+                             if (m_waitStarted) m_waitStarted();
                            },
                            editor.ended});
     EditorFormFixture::SetUp();
@@ -315,8 +320,43 @@ class BusyChipTest : public edtest::EditorFormFixture, public testing::WithParam
     return command == Command::ReadDeviceData || command == Command::DeviceInfo ? 0 : 1;
   }
 
+  // The command's boxes, list or highlighted key as it shows them when it
+  // worked, and its first report reached the chip.
+  void ExpectItWorked(Command command) {
+    std::vector<QString> texts;
+    for (const ui::MessageBoxRequest& box : prompt.boxes) texts.push_back(box.text);
+    switch (command) {
+      case Command::WriteData:
+        EXPECT_EQ(texts,
+                  (std::vector<QString>{"All existing data on the chip will be overwritten. Do you want to continue?",
+                                        "The operation was performed successfully."}));
+        break;
+      case Command::ReadDeviceData:
+        EXPECT_EQ(texts, std::vector<QString>{"The operation was performed successfully."});
+        break;
+      case Command::EraseDevice:
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1], "The memory of the chip was successfully erased.");
+        break;
+      case Command::DeviceInfo:
+        EXPECT_TRUE(texts.empty());
+        EXPECT_EQ(m_infoLines.size(), 7);
+        break;
+      case Command::HotTrackKeys:
+        // Only the question; the pressed key ends the tracking, highlighted.
+        EXPECT_EQ(texts.size(), 1u);
+        EXPECT_EQ(form.m_pTabDefault->m_keys[kPressedKey].m_nState, 1);
+        break;
+    }
+    const std::vector<Report> received = m_chip->Received();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front()[1], FirstCommandCode(command));
+  }
+
   std::unique_ptr<HeldChip> m_chip;
   std::optional<hidtest::BoundedTurns> m_turns;
+  // Called as each wait for the chip begins, after the editor's own hook.
+  std::function<void()> m_waitStarted;
   std::vector<Qt::CursorShape> m_waitCursors;
   QStringList m_infoLines;
 };
@@ -356,36 +396,38 @@ TEST_P(BusyChipTest, WorksOnceTheOtherProgramLetsGo) {
   m_chip->Release();
 
   Run(command);
-  std::vector<QString> texts;
-  for (const ui::MessageBoxRequest& box : prompt.boxes) texts.push_back(box.text);
-  switch (command) {
-    case Command::WriteData:
-      EXPECT_EQ(texts,
-                (std::vector<QString>{"All existing data on the chip will be overwritten. Do you want to continue?",
-                                      "The operation was performed successfully."}));
-      break;
-    case Command::ReadDeviceData:
-      EXPECT_EQ(texts, std::vector<QString>{"The operation was performed successfully."});
-      break;
-    case Command::EraseDevice:
-      ASSERT_EQ(texts.size(), 2u);
-      EXPECT_EQ(texts[1], "The memory of the chip was successfully erased.");
-      break;
-    case Command::DeviceInfo:
-      EXPECT_TRUE(texts.empty());
-      EXPECT_EQ(m_infoLines.size(), 7);
-      break;
-    case Command::HotTrackKeys:
-      // Only the question; the pressed key ends the tracking, highlighted.
-      EXPECT_EQ(texts.size(), 1u);
-      EXPECT_EQ(form.m_pTabDefault->m_keys[kPressedKey].m_nState, 1);
-      break;
-  }
-  const std::vector<Report> received = m_chip->Received();
-  ASSERT_FALSE(received.empty());
-  EXPECT_EQ(received.front()[1], FirstCommandCode(command));
+  ExpectItWorked(command);
   // No wait this time.
   EXPECT_EQ(m_waitCursors.size(), 1u);
+}
+
+// The next command after a refused one waits again: the other program still
+// holds the chip when it starts and lets go a moment after the wait began,
+// well within the bound, and the command then gets its turn and works.
+TEST_P(BusyChipTest, TheNextCommandWaitsAgainAndWorksWhenTheOtherProgramLetsGoMeanwhile) {
+  const Command command = GetParam().command;
+  m_chip->Hold();
+  Run(command);
+  ASSERT_EQ(m_waitCursors.size(), 1u);
+
+  std::promise<void> waitBegan;
+  std::once_flag told;
+  const auto tell = [&] { std::call_once(told, [&] { waitBegan.set_value(); }); };
+  m_waitStarted = tell;
+  std::thread other([&, began = waitBegan.get_future()] {
+    began.wait();
+    std::this_thread::sleep_for(kBound / 6);
+    m_chip->Release();
+  });
+  Run(command);
+  // A command that never waited lets the other program go too.
+  tell();
+  other.join();
+  m_waitStarted = nullptr;
+
+  ExpectItWorked(command);
+  EXPECT_EQ(m_waitCursors, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 std::vector<BusyCase> AllCases() {

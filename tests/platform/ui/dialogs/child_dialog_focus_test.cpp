@@ -13,6 +13,7 @@
 
 #include "platform/ui/dialogs/dialog.h"
 #include "tests/platform/ui/ui_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -36,25 +37,45 @@ ui::DialogTemplate PageTemplate(std::vector<ui::DialogItem> items) {
   return t;
 }
 
-// A host with one field of its own and a page below it.
+// A page that sets no focus of its own when it is made (its OnInitDialog
+// says so), as a page that its owner shows later does.
+class QuietPage : public CDialog {
+ public:
+  using CDialog::CDialog;
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    return FALSE;
+  }
+};
+
+// A host with one field of its own and a page below it. The page comes only
+// once the host's field has the focus, and takes none when made, so none of
+// its controls has had it (and none is remembered) until a test gives it.
 class ChildDialogFocus : public ::testing::Test {
  protected:
   void Make(std::vector<ui::DialogItem> pageItems) {
     ASSERT_TRUE(host.Create());
-    page = std::make_unique<CDialog>(PageTemplate(std::move(pageItems)));
-    ASSERT_TRUE(page->Create(&host));
-    page->MoveWindow(0, 40, 250, 160);
-    page->ShowWindow(SW_SHOW);
     QWidget* window = host.GetWidget();
+    m_watch = QObject::connect(qApp, &QApplication::focusChanged, [this, window](QWidget*, QWidget* now) {
+      if (now && now != Outside() && window->isAncestorOf(now)) m_pageFocused = true;
+    });
     window->show();
     window->activateWindow();
     ASSERT_TRUE(uitest::WaitUntil([window] { return QApplication::activeWindow() == window; }));
-    FocusOutside();
+    ASSERT_NO_FATAL_FAILURE(FocusOutside());
+    page = std::make_unique<QuietPage>(PageTemplate(std::move(pageItems)));
+    ASSERT_TRUE(page->Create(&host));
+    page->MoveWindow(0, 40, 250, 160);
+    page->ShowWindow(SW_SHOW);
+    QApplication::processEvents();
   }
   void TearDown() override {
+    QObject::disconnect(m_watch);
     if (page) page->DestroyWindow();
     host.DestroyWindow();
   }
+  // Whether a control of the page has had the focus since Make began.
+  bool PageHadTheFocus() const { return m_pageFocused; }
   void FocusOutside() {
     host.GetDlgItem(kOutside)->SetFocus();
     ASSERT_TRUE(uitest::WaitUntil([this] { return Outside()->hasFocus(); }));
@@ -74,6 +95,10 @@ class ChildDialogFocus : public ::testing::Test {
 
   uitest::RecordingDialog host{uitest::HostTemplate({ui::EditText(kOutside, 7, 7, 80, 12)}, 200, 140)};
   std::unique_ptr<CDialog> page;
+
+ private:
+  QMetaObject::Connection m_watch;
+  bool m_pageFocused = false;
 };
 
 // Which control of a page takes the focus the first time the page gets it.
@@ -89,6 +114,8 @@ class FirstFocus : public ChildDialogFocus, public ::testing::WithParamInterface
 
 TEST_P(FirstFocus, GoesToTheFirstShownEnabledTabStopElseTheFirstControl) {
   ASSERT_NO_FATAL_FAILURE(Make(GetParam().items));
+  // Nothing to go back to: the rule alone decides.
+  ASSERT_FALSE(PageHadTheFocus());
   EXPECT_EQ(GiveThePageTheFocus(), GetParam().expected);
 }
 
@@ -138,13 +165,30 @@ TEST_F(ChildDialogFocus, TheControlLastFocusedTakesItBackAfterThePageWasHidden) 
   EXPECT_EQ(GiveThePageTheFocus(), kFirst + 1);
 }
 
-TEST_F(ChildDialogFocus, ARememberedControlDisabledSinceGivesWayToTheFirstTabStop) {
+// What became of the remembered control while the focus was elsewhere.
+struct SinceCase {
+  const char* name;
+  void (*change)(CWnd* control);
+};
+
+void PrintTo(const SinceCase& c, std::ostream* os) { *os << c.name; }
+
+class ARememberedControl : public ChildDialogFocus, public ::testing::WithParamInterface<SinceCase> {};
+
+TEST_P(ARememberedControl, GivesWayToTheFirstTabStop) {
   ASSERT_NO_FATAL_FAILURE(Make({ui::EditText(kFirst, 7, 7, 60, 12), ui::EditText(kFirst + 1, 7, 25, 60, 12)}));
   page->GetDlgItem(kFirst + 1)->SetFocus();
+  ASSERT_EQ(FocusedControl(), kFirst + 1);
   ASSERT_NO_FATAL_FAILURE(FocusOutside());
-  page->GetDlgItem(kFirst + 1)->EnableWindow(FALSE);
+  GetParam().change(page->GetDlgItem(kFirst + 1));
   EXPECT_EQ(GiveThePageTheFocus(), kFirst);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Since, ARememberedControl,
+    ::testing::Values(SinceCase{"disabled since", [](CWnd* control) { control->EnableWindow(FALSE); }},
+                      SinceCase{"hidden since", [](CWnd* control) { control->ShowWindow(SW_HIDE); }}),
+    [](const ::testing::TestParamInfo<SinceCase>& info) { return testsupport::CaseName(info.index, info.param.name); });
 
 TEST_F(ChildDialogFocus, AFieldThatTakesTheFocusHasItsTextSelected) {
   ASSERT_NO_FATAL_FAILURE(Make({ui::EditText(kFirst, 7, 7, 60, 12)}));
