@@ -63,14 +63,15 @@ inline void enterRow(const char* dir, bool fullFileSystem, bool asOrdinary) {
   ::umask(022);
 }
 
-// Puts the child's file-size limit at kRowFileSizeLimit with SIGXFSZ
-// ignored, as the programs' mains ignore it. Returns the limit before.
-inline rlimit limitFileSize() {
+// Puts the child's file-size limit at `bytes` (kRowFileSizeLimit unless
+// given) with SIGXFSZ ignored, as the programs' mains ignore it. Returns the
+// limit before.
+inline rlimit limitFileSize(rlim_t bytes = kRowFileSizeLimit) {
   rlimit saved{};
   ::getrlimit(RLIMIT_FSIZE, &saved);
   files::ignoreFileSizeSignal();
   rlimit small = saved;
-  small.rlim_cur = kRowFileSizeLimit;
+  small.rlim_cur = bytes;
   if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(kRowCannotRun);
   return saved;
 }

@@ -5,7 +5,6 @@
 // limit, no report reaches the chip; where only the state saved at the end
 // does not, the chip answers every report and the close that ends the
 // operation fails.
-#include <signal.h>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -22,37 +21,13 @@
 #include "solva_editor/device/erase_command.h"
 #include "solva_editor/device/write_data_command.h"
 #include "tests/scratch_dir.h"
+#include "tests/solva_editor/project/file_size_limit.h"
 
 namespace {
 
 // A chip as a user writes it, far smaller than the state the simulation
 // saves after a report (every field of the chip and the reports received).
 const std::string kHandWritten = "# the test's chip\n[chip 0]\nerase_counter = 5\n";
-
-// The process's file-size limit at `bytes`, with SIGXFSZ ignored (a write
-// past it fails with EFBIG), for as long as the object lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    m_signal = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &m_saved);
-    rlimit limit = m_saved;
-    limit.rlim_cur = bytes;
-    m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &m_saved);
-    ::signal(SIGXFSZ, m_signal);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  bool Set() const { return m_set; }
-
- private:
-  rlimit m_saved{};
-  sighandler_t m_signal = SIG_DFL;
-  bool m_set = false;
-};
 
 struct KeepingCase {
   const char* name;
@@ -97,8 +72,8 @@ TEST_P(StateFileKeeping, TheCommandEndsWithItsTransferErrorAndTheFileStays) {
   input.image = &image;
   prompt.boxAnswers = {IDOK};
   {
-    const FileSizeLimit limit(c.limit);
-    ASSERT_TRUE(limit.Set());
+    const edtest::FileSizeLimit limit(c.limit);
+    ASSERT_TRUE(limit.Active());
     if (c.write)
       RunWriteData(nullptr, input);
     else

@@ -1,5 +1,6 @@
-// While it lives, the process may write files of at most 4 KiB: a larger
-// write fails with EFBIG, as on a full disk. Root is held to it too.
+// While it lives, the process may write files of at most 4 KiB (or the
+// bytes given): a larger write fails with EFBIG, as on a full disk. Root is
+// held to it too.
 #pragma once
 
 #include <sys/resource.h>
@@ -10,11 +11,11 @@ namespace edtest {
 
 class FileSizeLimit {
  public:
-  FileSizeLimit() {
+  explicit FileSizeLimit(rlim_t bytes = 4096) {
     m_ok = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
     m_previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = m_saved;
-    small.rlim_cur = 4096;
+    small.rlim_cur = bytes;
     m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &small) == 0;
   }
   ~FileSizeLimit() {

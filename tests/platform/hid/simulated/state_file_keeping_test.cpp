@@ -28,7 +28,6 @@
 
 #include "chipsim/state_file.h"
 #include "platform/file/descriptor.h"
-#include "platform/file/file_size_signal.h"
 #include "platform/hid/backends.h"
 #include "tests/platform/file/save_row_child.h"
 #include "tests/scratch_dir.h"
@@ -112,13 +111,11 @@ class StateFileKeeping : public testing::TestWithParam<KeepingCase> {
           if (trouble == Trouble::FolderRefuses) {
             if (::chmod(folder.c_str(), 0555) != 0) return solva_test::kRowCannotRun;
             solva_test::enterRow(folder.c_str(), false, true);
-          } else {
-            files::ignoreFileSizeSignal();
-            const rlim_t room =
-                trouble == Trouble::LimitBelowTheFile ? kHandWritten.size() - 1 : kRoomForTheFileAsWritten;
-            const rlimit limit{room, RLIM_INFINITY};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return solva_test::kRowCannotRun;
           }
+          rlimit unlimited{};
+          if (trouble != Trouble::FolderRefuses)
+            unlimited = solva_test::limitFileSize(trouble == Trouble::LimitBelowTheFile ? kHandWritten.size() - 1
+                                                                                        : kRoomForTheFileAsWritten);
           std::string seen;
           {
             auto platform = hid::makeSimulatedPlatform(state);
@@ -130,6 +127,9 @@ class StateFileKeeping : public testing::TestWithParam<KeepingCase> {
             const int writeError = written ? 0 : platform->lastError();
             const bool closed = platform->close(writer);
             seen = Outcome(written, writeError, closed, closed ? 0 : platform->lastError());
+            // The limit lifted, the end of the program would be free to
+            // save: what the command was told is lost stays lost.
+            if (trouble != Trouble::FolderRefuses) ::setrlimit(RLIMIT_FSIZE, &unlimited);
           }
           return ::write(out, seen.data(), seen.size()) == static_cast<ssize_t>(seen.size()) ? 0 : 4;
         },
